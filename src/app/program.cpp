@@ -1,0 +1,9 @@
+#include "app/program.h"
+
+namespace app {
+
+int runProgram() {
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#include "numeric/arithmetic.h"
+
+#include "runtime/run_time_error.h"
+
+namespace numeric {
+
+namespace {
+// The exceptions that can become run-time errors; the others only set their flags.
+constexpr std::uint16_t reportableExceptions = invalidOperation | zeroDivide | overflowException;
+}  // namespace
+
+void Arithmetic::reset() {
+    clearExceptions();
+    setControlWord(runControlWord);
+}
+
+void Arithmetic::setControlWord(std::uint16_t word) {
+    controlWord_ = word;
+}
+
+void Arithmetic::clearExceptions() {
+    flags_ = 0;
+}
+
+void Arithmetic::signal(std::uint16_t raised) {
+    flags_ |= raised & allExceptions;
+    const std::uint16_t reported = flags_ & ~controlWord_ & reportableExceptions;
+    if (reported == 0) return;
+    // A reported exception is delivered once: a caller that catches the error goes on with
+    // clean flags.
+    flags_ &= ~reported;
+    if (reported & invalidOperation) runtime::raiseError(runtime::overflow);
+    if (reported & zeroDivide) runtime::raiseError(runtime::divisionByZero);
+    if (reported & overflowException) runtime::raiseError(runtime::overflow);
+}
+
+}  // namespace numeric

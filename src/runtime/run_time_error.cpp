@@ -1,0 +1,21 @@
+#include "runtime/run_time_error.h"
+
+namespace runtime {
+
+namespace {
+ProgramLocation markedLocation;
+}
+
+void markProgramLocation(ProgramLocation location) {
+    markedLocation = location;
+}
+
+ProgramLocation currentProgramLocation() {
+    return markedLocation;
+}
+
+void raiseError(std::uint16_t code) {
+    throw RunTimeError(code, markedLocation);
+}
+
+}  // namespace runtime
