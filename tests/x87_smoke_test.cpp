@@ -10,7 +10,7 @@ TEST(X87Smoke, AddsAndStores) {
     EXPECT_EQ(unit.store(unit.add(unit.load(1.5), unit.load(2.25))), 3.75);
     EXPECT_EQ(unit.store(unit.subtract(unit.load(1.5), unit.load(2.25))), -0.75);
     EXPECT_EQ(unit.store(unit.divide(unit.load(1.0), unit.load(4.0))), 0.25);
-    EXPECT_EQ(unit.compare(unit.load(1.0), unit.load(2.0)), numeric::Comparison::less);
+    EXPECT_EQ(unit.compareExtended(unit.load(1.0), unit.load(2.0)), numeric::Comparison::less);
     EXPECT_THROW(unit.divide(unit.load(1.0), unit.load(0.0)), runtime::RunTimeError);
 }
 #endif

@@ -32,7 +32,7 @@ class Arithmetic {
     virtual Extended multiply(Extended a, Extended b) = 0;
     virtual Extended divide(Extended a, Extended b) = 0;  // a / b
     // Raises invalid operation for a NaN or an operand that is not a number; -0 equals +0.
-    virtual Comparison compare(Extended a, Extended b) = 0;
+    virtual Comparison compareExtended(Extended a, Extended b) = 0;
     virtual double store(Extended value) = 0;  // rounded to a 53-bit significand
 
     // Primitives of the run-time functions, named for the 8087 instructions they stand for.

@@ -20,7 +20,7 @@ Extended SoftArithmetic::multiply(Extended, Extended) {
 Extended SoftArithmetic::divide(Extended, Extended) {
     std::abort();
 }
-Comparison SoftArithmetic::compare(Extended, Extended) {
+Comparison SoftArithmetic::compareExtended(Extended, Extended) {
     std::abort();
 }
 double SoftArithmetic::store(Extended) {

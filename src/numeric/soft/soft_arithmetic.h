@@ -17,7 +17,7 @@ class SoftArithmetic final : public Arithmetic {
     Extended subtract(Extended a, Extended b) override;
     Extended multiply(Extended a, Extended b) override;
     Extended divide(Extended a, Extended b) override;
-    Comparison compare(Extended a, Extended b) override;
+    Comparison compareExtended(Extended a, Extended b) override;
     double store(Extended value) override;
 
     Extended yLog2X(Extended y, Extended x) override;

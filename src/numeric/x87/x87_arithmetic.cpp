@@ -100,7 +100,7 @@ Extended X87Arithmetic::roundToInteger(Extended value) {
     X87_UNARY("frndint");
 }
 
-Comparison X87Arithmetic::compare(Extended a, Extended b) {
+Comparison X87Arithmetic::compareExtended(Extended a, Extended b) {
     std::uint16_t status;
     asm volatile("fnclex\n\tfldt %2\n\tfldt %1\n\tfcompp\n\tfnstsw %0"
                  : "=a"(status)
