@@ -1,0 +1,80 @@
+#include "app/arcsine_evaluation.h"
+
+#include "app/program_locations.h"
+#include "numeric/functions/functions.h"
+
+namespace app {
+
+using numeric::Arithmetic;
+using numeric::Comparison;
+using numeric::Extended;
+using runtime::markProgramLocation;
+
+namespace {
+
+constexpr double one = 1.0;
+constexpr double minusOne = -1.0;
+constexpr double oneHalf = 0.5;
+constexpr double two = 2.0;
+constexpr double zero = 0.0;
+constexpr double halfPi = 1.5707963267948966;  // 3FF921FB54442D18h
+
+// A power of the constant exponent; the exponent is evaluated before the base.
+Extended power(Arithmetic& arithmetic, Extended base, double exponent) {
+    const Extended e = arithmetic.load(exponent);
+    return numeric::pow(arithmetic, base, e);
+}
+
+}  // namespace
+
+bool outsideRealDomain(Arithmetic& arithmetic, double x) {
+    markProgramLocation(location::domainTest);
+    const bool above =
+        arithmetic.compareExtended(arithmetic.load(x), arithmetic.load(one)) == Comparison::greater;
+    const bool below = arithmetic.compareExtended(arithmetic.load(x), arithmetic.load(minusOne)) ==
+                       Comparison::less;
+    return above || below;
+}
+
+void evaluateRealArcsine(Arithmetic& arithmetic, ProgramVariables& variables) {
+    const Extended x = arithmetic.load(variables.x);
+    markProgramLocation(location::realSquare);
+    const Extended s = power(arithmetic, x, two);
+    markProgramLocation(location::realDifference);
+    const Extended d = arithmetic.subtract(arithmetic.load(one), s);
+    markProgramLocation(location::realRoot);
+    const Extended q = power(arithmetic, d, oneHalf);
+    markProgramLocation(location::realSum);
+    const Extended e = arithmetic.add(q, arithmetic.load(one));
+    markProgramLocation(location::realQuotient);
+    const Extended u = arithmetic.divide(x, e);
+    markProgramLocation(location::realArctangent);
+    const Extended v = numeric::atan(arithmetic, u);
+    markProgramLocation(location::realStore);
+    variables.result = arithmetic.store(arithmetic.multiply(v, arithmetic.load(two)));
+}
+
+void evaluateComplexArcsine(Arithmetic& arithmetic, ProgramVariables& variables) {
+    const Extended x = arithmetic.load(variables.x);
+    markProgramLocation(location::complexSquare);
+    const Extended s = power(arithmetic, x, two);
+    markProgramLocation(location::complexDifference);
+    const Extended d = arithmetic.add(s, arithmetic.load(minusOne));
+    markProgramLocation(location::complexRoot);
+    const Extended q = power(arithmetic, d, oneHalf);
+    markProgramLocation(location::complexStore);
+    variables.shiftedValue = arithmetic.store(arithmetic.add(q, x));
+
+    const Extended a = numeric::absolute(arithmetic.load(variables.shiftedValue));
+    markProgramLocation(location::complexLogarithm);
+    variables.logMagnitude = arithmetic.store(numeric::log(arithmetic, a));
+
+    markProgramLocation(location::complexSign);
+    variables.realPart = halfPi;
+    if (arithmetic.compareExtended(arithmetic.load(variables.x), arithmetic.load(zero)) ==
+        Comparison::less) {
+        variables.realPart = arithmetic.store(numeric::negate(arithmetic.load(variables.realPart)));
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#include "app/arcsine_evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "app/program_locations.h"
+#include "numeric/soft/soft_arithmetic.h"
+#include "numeric/x87/x87_arithmetic.h"
+
+namespace {
+
+using app::ProgramVariables;
+
+using Factory = std::unique_ptr<numeric::Arithmetic> (*)();
+
+class ArcsineEvaluation : public testing::TestWithParam<Factory> {
+protected:
+    void SetUp() override {
+        arithmetic = GetParam()();
+        arithmetic->reset();
+    }
+    std::unique_ptr<numeric::Arithmetic> arithmetic;
+};
+
+TEST_P(ArcsineEvaluation, DomainTestKeepsPlusAndMinusOneInside) {
+    struct Case {
+        double x;
+        bool outside;
+    };
+    for (const Case c : {Case{0.0, false}, Case{-0.0, false}, Case{1.0, false}, Case{-1.0, false},
+                         Case{std::nextafter(1.0, 2.0), true},
+                         Case{std::nextafter(-1.0, -2.0), true}, Case{1e308, true},
+                         Case{-5e-324, false}}) {
+        EXPECT_EQ(app::outsideRealDomain(*arithmetic, c.x), c.outside) << c.x;
+    }
+}
+
+TEST_P(ArcsineEvaluation, RealPathGivesTheNearestDouble) {
+    struct Case {
+        double x;
+        double result;
+    };
+    for (const Case c : {Case{1.0, 1.5707963267948966}, Case{-1.0, -1.5707963267948966},
+                         Case{0.0, 0.0}, Case{0.5, 0.5235987755982989},
+                         Case{-0.5, -0.5235987755982989}}) {
+        ProgramVariables variables;
+        variables.x = c.x;
+        app::evaluateRealArcsine(*arithmetic, variables);
+        EXPECT_EQ(variables.result, c.result) << c.x;
+    }
+}
+
+TEST_P(ArcsineEvaluation, ComplexPathGivesHalfPiAndTheLogarithm) {
+    struct Case {
+        double x;
+        double realPart;
+        double imaginaryPart;  // -logMagnitude
+        double tolerance;
+    };
+    for (const Case c : {Case{2.0, 1.5707963267948966, -1.3169578969248167, 1e-15},
+                         Case{-2.0, -1.5707963267948966, 1.3169578969248167, 1e-15},
+                         Case{1e100, 1.5707963267948966, -230.95165647996453, 1e-13},
+                         Case{10.0, 1.5707963267948966, -2.993222846126381, 1e-15}}) {
+        ProgramVariables variables;
+        variables.x = c.x;
+        app::evaluateComplexArcsine(*arithmetic, variables);
+        EXPECT_EQ(variables.realPart, c.realPart) << c.x;
+        EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.tolerance) << c.x;
+        EXPECT_EQ(variables.result, 0.0);
+    }
+}
+
+TEST_P(ArcsineEvaluation, StoringAnOverflowingShiftedValueRaisesOverflowAtTheStore) {
+    ProgramVariables variables;
+    variables.x = 1e308;
+    try {
+        app::evaluateComplexArcsine(*arithmetic, variables);
+        FAIL() << "no error raised";
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.code(), runtime::overflow);
+        EXPECT_EQ(error.location(), app::location::complexStore);
+    }
+    EXPECT_EQ(variables.shiftedValue, 0.0);
+}
+
+TEST_P(ArcsineEvaluation, LargeNegativeInputsEndInTheLogarithmOrGiveAFiniteValue) {
+    // The cancelling sum holds only last-place errors here: either a small value or exactly 0,
+    // which the logarithm refuses.
+    ProgramVariables variables;
+    variables.x = -1e20;
+    try {
+        app::evaluateComplexArcsine(*arithmetic, variables);
+        EXPECT_TRUE(std::isfinite(variables.logMagnitude));
+        EXPECT_EQ(variables.realPart, -1.5707963267948966);
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.code(), runtime::illegalFunctionCall);
+        EXPECT_EQ(error.location(), app::location::complexLogarithm);
+        EXPECT_EQ(variables.shiftedValue, 0.0);
+    }
+}
+
+#ifdef ARCSINE_HAS_X87
+INSTANTIATE_TEST_SUITE_P(X87, ArcsineEvaluation,
+                         testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
+                             return std::make_unique<numeric::X87Arithmetic>();
+                         }));
+#endif
+INSTANTIATE_TEST_SUITE_P(Soft, ArcsineEvaluation,
+                         testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
+                             return std::make_unique<numeric::SoftArithmetic>();
+                         }));
+
+}  // namespace
