@@ -17,7 +17,7 @@ using app::ProgramVariables;
 using Factory = std::unique_ptr<numeric::Arithmetic> (*)();
 
 class ArcsineEvaluation : public testing::TestWithParam<Factory> {
-protected:
+  protected:
     void SetUp() override {
         arithmetic = GetParam()();
         arithmetic->reset();
@@ -30,10 +30,10 @@ TEST_P(ArcsineEvaluation, DomainTestKeepsPlusAndMinusOneInside) {
         double x;
         bool outside;
     };
-    for (const Case c : {Case{0.0, false}, Case{-0.0, false}, Case{1.0, false}, Case{-1.0, false},
-                         Case{std::nextafter(1.0, 2.0), true},
-                         Case{std::nextafter(-1.0, -2.0), true}, Case{1e308, true},
-                         Case{-5e-324, false}}) {
+    for (const Case c :
+         {Case{0.0, false}, Case{-0.0, false}, Case{1.0, false}, Case{-1.0, false},
+          Case{std::nextafter(1.0, 2.0), true}, Case{std::nextafter(-1.0, -2.0), true},
+          Case{1e308, true}, Case{-5e-324, false}}) {
         EXPECT_EQ(app::outsideRealDomain(*arithmetic, c.x), c.outside) << c.x;
     }
 }
@@ -43,9 +43,9 @@ TEST_P(ArcsineEvaluation, RealPathGivesTheNearestDouble) {
         double x;
         double result;
     };
-    for (const Case c : {Case{1.0, 1.5707963267948966}, Case{-1.0, -1.5707963267948966},
-                         Case{0.0, 0.0}, Case{0.5, 0.5235987755982989},
-                         Case{-0.5, -0.5235987755982989}}) {
+    for (const Case c :
+         {Case{1.0, 1.5707963267948966}, Case{-1.0, -1.5707963267948966}, Case{0.0, 0.0},
+          Case{0.5, 0.5235987755982989}, Case{-0.5, -0.5235987755982989}}) {
         ProgramVariables variables;
         variables.x = c.x;
         app::evaluateRealArcsine(*arithmetic, variables);

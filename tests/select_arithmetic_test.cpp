@@ -41,14 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SelectionCase{{}, "", false},
                     SelectionCase{{"PATH=/bin", "HOME=/root"}, "", false},
                     SelectionCase{{"NO87=   on"}, "on\r\n", true},
-                    SelectionCase{{"NO87="}, "", true},
-                    SelectionCase{{"NO87=    "}, "", true},
+                    SelectionCase{{"NO87="}, "", true}, SelectionCase{{"NO87=    "}, "", true},
                     SelectionCase{{"NO87= a b "}, "a b \r\n", true},
                     SelectionCase{{"TERM=xterm", "NO87=x", "NO87=y"}, "x\r\n", true},
-                    SelectionCase{{"no87=on"}, "", false},
-                    SelectionCase{{" NO87=on"}, "", false},
-                    SelectionCase{{"XNO87=on"}, "", false},
-                    SelectionCase{{"NO87"}, "", false},
+                    SelectionCase{{"no87=on"}, "", false}, SelectionCase{{" NO87=on"}, "", false},
+                    SelectionCase{{"XNO87=on"}, "", false}, SelectionCase{{"NO87"}, "", false},
                     SelectionCase{{"NO87 =on"}, "", false}));
 
 TEST(SelectArithmeticWithoutEnvironment, UsesTheHardwareWhereThereIsOne) {

@@ -1,0 +1,20 @@
+#pragma once
+// Runs build/arcsine as a child process with the given standard input and environment, and
+// collects its standard output and exit status.
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramRun {
+    std::string output;
+    int exitCode = -1;   // -1 when it did not exit normally
+    int termSignal = 0;  // the signal that ended it, or 0
+};
+
+// The program's path comes from the ARCSINE_BINARY environment variable that the test
+// registration sets; the child gets exactly `environment` as its environment.
+ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment = {});
+
+}  // namespace testing_support
