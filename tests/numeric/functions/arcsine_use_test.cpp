@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "numeric/functions/function_test_support.h"
-#include "runtime/run_time_error.h"
 
 namespace function_test {
 namespace {
@@ -78,12 +77,7 @@ using LargeArcsine = OnEachArithmetic<ArcsineCase>;
 
 TEST_P(LargeArcsine, OverflowsOnlyAtTheStore) {
     const ArcsineCase& c = testCase();
-    try {
-        logMagnitude(arithmetic(), c.x);
-        ADD_FAILURE() << "no error raised";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), runtime::overflow);
-    }
+    EXPECT_EQ(raisedError([&] { logMagnitude(arithmetic(), c.x); }), runtime::overflow);
 }
 
 const std::vector<ArcsineCase> largeCases = {{"ten_to_308", 1e308, 0}};

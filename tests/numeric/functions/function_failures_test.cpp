@@ -2,10 +2,10 @@
 // its run-time error only when the caller's word reports the exception it stands for, and every
 // call gives the caller back its word with clear flags.
 
+#include <optional>
 #include <vector>
 
 #include "numeric/functions/function_test_support.h"
-#include "runtime/run_time_error.h"
 
 namespace function_test {
 namespace {
@@ -13,10 +13,14 @@ namespace {
 constexpr std::uint16_t illegalFunctionCall = runtime::illegalFunctionCall;
 constexpr std::uint16_t overflow = runtime::overflow;
 
+constexpr std::uint16_t invalidMasked = numeric::runControlWord | numeric::invalidOperation;
+constexpr std::uint16_t overflowMasked = numeric::runControlWord | numeric::overflowException;
+
 struct FailureCase {
     const char* name;
     Call call;
     std::uint16_t error;
+    std::uint16_t callerWord = numeric::runControlWord;
 };
 
 const std::vector<FailureCase> failureCases = {
@@ -59,97 +63,38 @@ const std::vector<FailureCase> failureCases = {
     {"pow_infinity_squared", pow(plusInfinity, fromDouble(2.0)), overflow},
     {"pow_infinity_to_infinity", pow(plusInfinity, plusInfinity), overflow},
     {"log_infinity", log(plusInfinity), overflow},
+    // Masking the other exception does not hide a failure.
+    {"domain_with_overflow_masked", pow(-8.0, 1.0 / 3), illegalFunctionCall, overflowMasked},
+    {"pole_with_invalid_masked", log(0.0), illegalFunctionCall, invalidMasked},
+    {"overflow_with_invalid_masked", log(plusInfinity), overflow, invalidMasked},
 };
 
 using Failures = OnEachArithmetic<FailureCase>;
 
 TEST_P(Failures, RaiseTheirRunTimeError) {
     const FailureCase& c = testCase();
-    try {
-        const Extended result = evaluate(arithmetic(), c.call);
-        ADD_FAILURE() << "returned " << hex(result);
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), c.error);
-    }
+    arithmetic().setControlWord(c.callerWord);
+    EXPECT_EQ(raisedError([&] { evaluate(arithmetic(), c.call); }), c.error);
     // The caller may catch the error and go on with its own word.
-    EXPECT_EQ(arithmetic().controlWord(), numeric::runControlWord);
+    EXPECT_EQ(arithmetic().controlWord(), c.callerWord);
     EXPECT_EQ(arithmetic().exceptionFlags(), 0);
 }
 
 INSTANTIATE_ON_EACH_ARITHMETIC(Failures, failureCases);
 
-// A failure whose exception the caller masks is not raised: the call returns its result.
-struct MaskedCase {
+// A call that returns clears the flags that it and its caller raised and restores the caller's
+// word, even one with another precision. A failure whose exception the caller masks is not
+// raised: the call returns its result.
+struct ReturningCase {
     const char* name;
     std::uint16_t callerWord;
     Call call;
-    Extended expected;
-};
-
-constexpr std::uint16_t invalidMasked = numeric::runControlWord | numeric::invalidOperation;
-constexpr std::uint16_t overflowMasked = numeric::runControlWord | numeric::overflowException;
-
-const std::vector<MaskedCase> maskedCases = {
-    {"domain_with_invalid_masked", invalidMasked, log(-1.0), indefinite},
-    {"nan_with_invalid_masked", invalidMasked, atan(quietNaN), indefinite},
-    {"pole_with_overflow_masked", overflowMasked, pow(0.0, -1.0), plusInfinity},
-    {"log_pole_with_overflow_masked", overflowMasked, log(0.0), indefinite},
-    {"overflow_with_overflow_masked", overflowMasked, pow(2.0, 32767.5), plusInfinity},
-    {"scaled_overflow_with_overflow_masked", overflowMasked, pow(-2.0, 20001.0), minusInfinity},
-};
-
-using MaskedFailures = OnEachArithmetic<MaskedCase>;
-
-TEST_P(MaskedFailures, ReturnTheirResult) {
-    const MaskedCase& c = testCase();
-    arithmetic().setControlWord(c.callerWord);
-    EXPECT_EQ(hex(evaluate(arithmetic(), c.call)), hex(c.expected));
-    EXPECT_EQ(arithmetic().controlWord(), c.callerWord);
-    EXPECT_EQ(arithmetic().exceptionFlags(), 0);
-}
-
-INSTANTIATE_ON_EACH_ARITHMETIC(MaskedFailures, maskedCases);
-
-// Masking the other exception does not hide a failure.
-struct StillReportedCase {
-    const char* name;
-    std::uint16_t callerWord;
-    Call call;
-    std::uint16_t error;
-};
-
-const std::vector<StillReportedCase> stillReportedCases = {
-    {"domain_with_overflow_masked", overflowMasked, pow(-8.0, 1.0 / 3), illegalFunctionCall},
-    {"pole_with_invalid_masked", invalidMasked, log(0.0), illegalFunctionCall},
-    {"overflow_with_invalid_masked", invalidMasked, log(plusInfinity), overflow},
-};
-
-using StillReported = OnEachArithmetic<StillReportedCase>;
-
-TEST_P(StillReported, RaiseTheirRunTimeError) {
-    const StillReportedCase& c = testCase();
-    arithmetic().setControlWord(c.callerWord);
-    try {
-        evaluate(arithmetic(), c.call);
-        ADD_FAILURE() << "no error raised";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), c.error);
-    }
-}
-
-INSTANTIATE_ON_EACH_ARITHMETIC(StillReported, stillReportedCases);
-
-// A successful call clears the flags that it and its caller raised and restores the caller's
-// word, even one with another precision.
-struct FrameCase {
-    const char* name;
-    std::uint16_t callerWord;
-    Call call;
+    std::optional<Extended> expected = std::nullopt;
 };
 
 constexpr std::uint16_t doublePrecisionWord = 0x1232;
 
-const std::vector<FrameCase> frameCases = {
+const std::vector<ReturningCase> returningCases = {
     {"pow_square", numeric::runControlWord, pow(3.0, 2.0)},
     {"pow_root", numeric::runControlWord, pow(0.75, 0.5)},
     {"pow_scaled_to_denormal", numeric::runControlWord, pow(2.0, -16400.0)},
@@ -159,21 +104,30 @@ const std::vector<FrameCase> frameCases = {
     {"pow_with_double_precision_caller", doublePrecisionWord, pow(3.0, 2.0)},
     {"atan_with_double_precision_caller", doublePrecisionWord, atan(0.5)},
     {"log_with_double_precision_caller", doublePrecisionWord, log(10.0)},
+    {"domain_with_invalid_masked", invalidMasked, log(-1.0), indefinite},
+    {"nan_with_invalid_masked", invalidMasked, atan(quietNaN), indefinite},
+    {"pole_with_overflow_masked", overflowMasked, pow(0.0, -1.0), plusInfinity},
+    {"log_pole_with_overflow_masked", overflowMasked, log(0.0), indefinite},
+    {"overflow_with_overflow_masked", overflowMasked, pow(2.0, 32767.5), plusInfinity},
+    {"scaled_overflow_with_overflow_masked", overflowMasked, pow(-2.0, 20001.0), minusInfinity},
 };
 
-using Frame = OnEachArithmetic<FrameCase>;
+using ReturningCalls = OnEachArithmetic<ReturningCase>;
 
-TEST_P(Frame, RestoresTheCallersWordWithClearFlags) {
-    const FrameCase& c = testCase();
+TEST_P(ReturningCalls, RestoreTheCallersWordWithClearFlags) {
+    const ReturningCase& c = testCase();
     arithmetic().setControlWord(c.callerWord);
     arithmetic().divide(one, fromDouble(3.0));  // leaves the precision flag set
     ASSERT_NE(arithmetic().exceptionFlags(), 0);
-    evaluate(arithmetic(), c.call);
+    const Extended result = evaluate(arithmetic(), c.call);
+    if (c.expected) {
+        EXPECT_EQ(hex(result), hex(*c.expected));
+    }
     EXPECT_EQ(arithmetic().controlWord(), c.callerWord);
     EXPECT_EQ(arithmetic().exceptionFlags(), 0);
 }
 
-INSTANTIATE_ON_EACH_ARITHMETIC(Frame, frameCases);
+INSTANTIATE_ON_EACH_ARITHMETIC(ReturningCalls, returningCases);
 
 }  // namespace
 }  // namespace function_test

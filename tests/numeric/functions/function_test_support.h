@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "numeric/functions/functions.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "runtime/run_time_error.h"
 
 namespace numeric {
 
@@ -88,6 +90,17 @@ inline double ulpDistance(Extended result, const Real& reference) {
     mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
     mpfr_mul_2si(difference.get(), difference.get(), 64 - mpfr_get_exp(reference.get()), MPFR_RNDN);
     return mpfr_get_d(difference.get(), MPFR_RNDN);
+}
+
+// The code of the run-time error that the action raises; nothing when it returns.
+template <typename Action>
+std::optional<std::uint16_t> raisedError(Action action) {
+    try {
+        action();
+    } catch (const runtime::RunTimeError& error) {
+        return error.code();
+    }
+    return std::nullopt;
 }
 
 inline std::string hex(Extended value) {
