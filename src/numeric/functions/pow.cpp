@@ -1,7 +1,8 @@
 // pow(base, exponent) = 2^(exponent × log2 |base|), negated for an odd power of a negative base.
 // The product t is formed in one rounded step (FYL2X), split into an integer n and a fraction f
-// with |f| <= 1/2, and the power rebuilt as ((2^f - 1) + 1) × 2^n, so that even a square is never
-// a multiplication and no intermediate leaves the extended range.
+// with |f| <= 1/2, and the power rebuilt as ((2^|f| - 1) + 1) × 2^n, the bracket inverted for a
+// negative f, so that even a square is never a multiplication and no intermediate leaves the
+// extended range.
 
 #include <optional>
 
