@@ -1,0 +1,195 @@
+#pragma once
+// Shared by the tests of pow, atan and log: extended values from doubles, the MPFR reference
+// with its distance in units of the last extended place, and the instantiation of a suite of
+// cases on each arithmetic (X87 where the machine has one, Soft everywhere), so that either
+// can be filtered by name.
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "numeric/arithmetic.h"
+#include "numeric/functions/functions.h"
+#include "numeric/soft/soft_arithmetic.h"
+#include "numeric/x87/x87_arithmetic.h"
+#include "runtime/run_time_error.h"
+
+namespace numeric {
+
+inline void PrintTo(const Extended& value, std::ostream* out) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04X:%016llX", value.signExponent,
+                  static_cast<unsigned long long>(value.significand));
+    *out << text;
+}
+
+}  // namespace numeric
+
+namespace function_test {
+
+using numeric::Extended;
+using numeric::makeExtended;
+
+constexpr Extended plusZero{};
+constexpr Extended minusZero = makeExtended(true, 0, 0);
+constexpr Extended one = makeExtended(false, 0x3FFF, numeric::integerBit);
+constexpr Extended plusInfinity = makeExtended(false, 0x7FFF, numeric::integerBit);
+constexpr Extended minusInfinity = makeExtended(true, 0x7FFF, numeric::integerBit);
+constexpr Extended quietNaN = makeExtended(false, 0x7FFF, 0xC000000000000001);
+constexpr Extended indefinite = makeExtended(true, 0x7FFF, 0xC000000000000000);
+// A nonzero exponent with a clear integer bit: not a number.
+constexpr Extended unnormal = makeExtended(false, 0x3FFF, 0x4000000000000000);
+constexpr Extended denormal = makeExtended(false, 0, 0x0000000000001234);
+constexpr Extended halfPi = makeExtended(false, 0x3FFF, 0xC90FDAA22168C235);
+constexpr Extended largestExtended = makeExtended(false, 0x7FFE, 0xFFFFFFFFFFFFFFFF);
+
+// The exact extended value of a double; a denormal double becomes a normal extended value.
+inline Extended fromDouble(double value) {
+    const bool negative = std::signbit(value);
+    if (value == 0) return negative ? minusZero : plusZero;
+    if (std::isinf(value)) return negative ? minusInfinity : plusInfinity;
+    if (std::isnan(value)) return quietNaN;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    return makeExtended(negative, exponent - 1 + numeric::extendedBias, significand);
+}
+
+// An MPFR number of the given precision, freed at the end of its scope.
+class Real {
+  public:
+    explicit Real(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
+    explicit Real(Extended value) : Real() {
+        mpfr_set_uj(value_, value.significand, MPFR_RNDN);
+        const int biased = value.biasedExponent() == 0 ? 1 : value.biasedExponent();
+        mpfr_mul_2si(value_, value_, biased - numeric::extendedBias - 63, MPFR_RNDN);
+        if (value.negative()) mpfr_neg(value_, value_, MPFR_RNDN);
+    }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    ~Real() { mpfr_clear(value_); }
+    mpfr_ptr get() { return value_; }
+    mpfr_srcptr get() const { return value_; }
+
+  private:
+    mpfr_t value_;
+};
+
+// |result - reference| in units of the last place of an extended value near the reference.
+inline double ulpDistance(Extended result, const Real& reference) {
+    Real difference;
+    mpfr_sub(difference.get(), Real(result).get(), reference.get(), MPFR_RNDN);
+    mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
+    mpfr_mul_2si(difference.get(), difference.get(), 64 - mpfr_get_exp(reference.get()), MPFR_RNDN);
+    return mpfr_get_d(difference.get(), MPFR_RNDN);
+}
+
+// The code of the run-time error that the action raises; nothing when it returns.
+template <typename Action>
+std::optional<std::uint16_t> raisedError(Action action) {
+    try {
+        action();
+    } catch (const runtime::RunTimeError& error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
+
+inline std::string hex(Extended value) {
+    return testing::PrintToString(value);
+}
+
+enum class Function { pow, atan, log };
+
+struct Call {
+    Function function;
+    Extended first;   // the base of pow, the argument of atan and log
+    Extended second;  // the exponent of pow
+};
+
+inline Extended evaluate(numeric::Arithmetic& arithmetic, const Call& call) {
+    switch (call.function) {
+        case Function::pow:
+            return numeric::pow(arithmetic, call.first, call.second);
+        case Function::atan:
+            return numeric::atan(arithmetic, call.first);
+        case Function::log:
+            return numeric::log(arithmetic, call.first);
+    }
+    return indefinite;
+}
+
+inline Call pow(Extended base, Extended exponent) {
+    return {Function::pow, base, exponent};
+}
+inline Call pow(double base, double exponent) {
+    return pow(fromDouble(base), fromDouble(exponent));
+}
+inline Call atan(Extended x) {
+    return {Function::atan, x, {}};
+}
+inline Call atan(double x) {
+    return atan(fromDouble(x));
+}
+inline Call log(Extended x) {
+    return {Function::log, x, {}};
+}
+inline Call log(double x) {
+    return log(fromDouble(x));
+}
+
+using MakeArithmetic = std::unique_ptr<numeric::Arithmetic> (*)();
+
+template <typename Implementation>
+std::unique_ptr<numeric::Arithmetic> make() {
+    return std::make_unique<Implementation>();
+}
+
+// A suite of cases run on one arithmetic, fresh and reset for each case.
+template <typename Case>
+class OnEachArithmetic : public testing::TestWithParam<std::tuple<MakeArithmetic, Case>> {
+  protected:
+    void SetUp() override {
+        arithmetic_ = std::get<0>(this->GetParam())();
+        arithmetic_->reset();
+    }
+    numeric::Arithmetic& arithmetic() { return *arithmetic_; }
+    const Case& testCase() const { return std::get<1>(this->GetParam()); }
+
+  private:
+    std::unique_ptr<numeric::Arithmetic> arithmetic_;
+};
+
+struct CaseName {
+    template <typename Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return std::get<1>(info.param).name;
+    }
+};
+
+}  // namespace function_test
+
+#define INSTANTIATE_ON_ARITHMETIC(prefix, Implementation, suite, cases)                  \
+    INSTANTIATE_TEST_SUITE_P(                                                            \
+        prefix, suite,                                                                   \
+        testing::Combine(testing::Values(&function_test::make<numeric::Implementation>), \
+                         testing::ValuesIn(cases)),                                      \
+        function_test::CaseName())
+
+#ifdef ARCSINE_HAS_X87
+#define INSTANTIATE_ON_X87(suite, cases) INSTANTIATE_ON_ARITHMETIC(X87, X87Arithmetic, suite, cases)
+#else
+#define INSTANTIATE_ON_X87(suite, cases)
+#endif
+
+#define INSTANTIATE_ON_EACH_ARITHMETIC(suite, cases) \
+    INSTANTIATE_ON_X87(suite, cases);                \
+    INSTANTIATE_ON_ARITHMETIC(Soft, SoftArithmetic, suite, cases)
