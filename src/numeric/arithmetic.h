@@ -19,7 +19,7 @@ class Arithmetic {
     virtual const char* name() const = 0;
 
     // Empties the working state, clears the flags and sets the run's control word.
-    void reset();
+    virtual void reset();
     std::uint16_t controlWord() const { return controlWord_; }
     virtual void setControlWord(std::uint16_t word);
     std::uint16_t exceptionFlags() const { return flags_; }

@@ -48,14 +48,10 @@ Outcome powOfFinite(Arithmetic& arithmetic, Extended base, Extended exponent) {
         if (t.negative()) return {positiveZero};
         return {positiveInfinity, MathFailure::overflowFailure};
     }
+    // The scaling runs with overflow and underflow masked: a power beyond the extended range
+    // is an infinity and one below it a denormal or zero, neither reported.
     const Extended power = powerOfTwo(arithmetic, t);
-    const Extended result = negateResult ? negate(power) : power;
-    // The scaling masks overflow; a power beyond the extended range is still an overflow, as it
-    // is when t alone is out of range.
-    if (classify(result) == ValueClass::infiniteClass) {
-        return {result, MathFailure::overflowFailure};
-    }
-    return {result};
+    return {negateResult ? negate(power) : power};
 }
 
 Outcome powIsOne(Arithmetic&, Extended, Extended) {

@@ -43,11 +43,16 @@ namespace {
 
 }  // namespace
 
+void X87Arithmetic::reset() {
+    asm volatile("fninit");  // an empty register stack and clear flags
+    Arithmetic::reset();
+}
+
 void X87Arithmetic::setControlWord(std::uint16_t word) {
     Arithmetic::setControlWord(word);
     // Precision and rounding as the word says; every exception masked in the hardware.
     const std::uint16_t hardware = word | allExceptions;
-    asm volatile("fninit\n\tfldcw %0" : : "m"(hardware));
+    asm volatile("fldcw %0" : : "m"(hardware));
 }
 
 void X87Arithmetic::clearExceptions() {

@@ -13,6 +13,7 @@ namespace numeric {
 class X87Arithmetic final : public Arithmetic {
   public:
     const char* name() const override { return "x87"; }
+    void reset() override;
     void setControlWord(std::uint16_t word) override;
     void clearExceptions() override;
 

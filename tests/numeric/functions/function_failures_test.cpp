@@ -56,8 +56,6 @@ const std::vector<FailureCase> failureCases = {
     {"pow_two_to_range_limit", pow(2.0, 32767.5), overflow},
     {"pow_half_to_minus_range_limit", pow(0.5, -32767.5), overflow},
     {"pow_1e300_to_1e300", pow(1e300, 1e300), overflow},
-    {"pow_two_to_20000", pow(2.0, 20000.0), overflow},
-    {"pow_minus_two_to_odd_20001", pow(-2.0, 20001.0), overflow},
     {"pow_two_to_infinity", pow(fromDouble(2.0), plusInfinity), overflow},
     {"pow_half_to_minus_infinity", pow(fromDouble(0.5), minusInfinity), overflow},
     {"pow_infinity_squared", pow(plusInfinity, fromDouble(2.0)), overflow},

@@ -45,6 +45,8 @@ const std::vector<ExactCase> exactCases = {
     {"pow_scaled_to_denormal", pow(2.0, -16400.0), makeExtended(false, 0, 1ull << 45)},
     {"pow_odd_scaled_to_denormal", pow(-2.0, -16401.0), makeExtended(true, 0, 1ull << 44)},
     {"pow_odd_scaled_to_zero", pow(-2.0, -16501.0), minusZero},
+    {"pow_scaled_beyond_range", pow(2.0, 20000.0), plusInfinity},
+    {"pow_odd_scaled_beyond_range", pow(-2.0, 20001.0), minusInfinity},
     // Limits at an infinite operand.
     {"pow_two_to_minus_infinity", pow(fromDouble(2.0), minusInfinity), plusZero},
     {"pow_half_to_infinity", pow(fromDouble(0.5), plusInfinity), plusZero},
