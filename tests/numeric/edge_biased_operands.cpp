@@ -75,13 +75,27 @@ Extended EdgeBiasedOperands::any() {
     return makeExtended(sign(), exponent(), integerBit | fraction());
 }
 
+// The biased exponent at which a product or quotient lands: just below the smallest normal,
+// just below overflow, or near one.
+int EdgeBiasedOperands::landing() {
+    switch (below(3)) {
+        case 0:
+            return 1 - below(2);
+        case 1:
+            return extendedMaxExponent - below(2);
+        default:
+            return extendedBias + below(3) - 1;
+    }
+}
+
 Extended EdgeBiasedOperands::related(Extended a) {
     const int exponentA = a.biasedExponent();
-    const auto near = [&](int distance) {
-        const int e = exponentA + distance;
+    const auto clamped = [&](int e) {
         return e < 1 || e > extendedMaxExponent - 1 ? exponentA : e;
     };
-    switch (below(6)) {
+    const auto near = [&](int distance) { return clamped(exponentA + distance); };
+    const int jitter = static_cast<int>(bits() & 7) - 3;
+    switch (below(9)) {
         case 0:
             return negate(a);  // exact cancellation
         case 1: {              // cancellation of most bits
@@ -95,9 +109,21 @@ Extended EdgeBiasedOperands::related(Extended a) {
             return makeExtended(sign(), near(-63 - below(4)), a.significand);  // add ties
         case 4:
             return makeExtended(sign(), exponent(), integerBit | (bits() & bits() & bits()));
-        default:
-            return makeExtended(sign(), near(extendedBias - exponentA + below(5) - 2),
+        case 5: {  // a product that rounds to a power of two, or just misses it
+            const std::uint64_t significand = a.significand | integerBit;
+            const auto reciprocal = static_cast<std::uint64_t>(
+                ((static_cast<unsigned __int128>(1) << 127) - 1) / significand);
+            return makeExtended(sign(), clamped(landing() + extendedBias - exponentA),
+                                (reciprocal + jitter) | integerBit);
+        }
+        case 6:  // a quotient that rounds to a power of two, or just misses it
+            return makeExtended(sign(), clamped(exponentA + extendedBias - landing()),
+                                (a.significand + jitter) | integerBit);
+        case 7:
+            return makeExtended(sign(), near(2 * (extendedBias - exponentA) + below(5) - 2),
                                 integerBit | fraction());  // products near one
+        default:
+            return a;  // doubling near overflow, cancellation when subtracted
     }
 }
 

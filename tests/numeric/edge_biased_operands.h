@@ -31,6 +31,7 @@ class EdgeBiasedOperands {
     std::uint64_t fraction();      // the 63 bits below the integer bit, in varied patterns
     int exponent();                // biased, 1..7FFE, in varied regions
     Extended special();            // a zero, denormal, infinity, NaN or unsupported encoding
+    int landing();                 // an exponent where results round across a limit
     Extended related(Extended a);  // an operand meant to meet a in one of the hard cases
 
     std::mt19937_64 random_;

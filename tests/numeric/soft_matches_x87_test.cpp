@@ -31,8 +31,8 @@ constexpr int corpusDivisor = 1;
 #else
 constexpr int corpusDivisor = 1;
 #endif
-// Per operation and control word; eight operations under two words make about 4.5 million cases.
-constexpr int casesPerRun = 280'000 / corpusDivisor;
+// Per operation and control word: nine operations under two words make 4.5 million cases.
+constexpr int casesPerRun = 250'000 / corpusDivisor;
 
 struct Operands {
     Extended a, b;
