@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <variant>
 
@@ -42,12 +41,10 @@ const Extended zero = makeExtended(false, 0, 0);
 const Extended minusZero = makeExtended(true, 0, 0);
 const Extended infinity = makeExtended(false, extendedMaxExponent, integerBit);
 const Extended quietNaN = makeExtended(false, extendedMaxExponent, 0xC000000000000000u);
-const Extended indefinite = makeExtended(true, extendedMaxExponent, 0xC000000000000000u);
 
 // A case's outcome: the bits of its result, or the code of its run-time error.
 struct RaisesError {
     int code;
-    friend bool operator==(RaisesError, RaisesError) = default;
 };
 using Expected = std::variant<Extended, double, Comparison, RaisesError>;
 
@@ -136,39 +133,30 @@ std::string describe(const Expected& outcome) {
     return text;
 }
 
-using Factory = std::function<std::unique_ptr<Arithmetic>()>;
+template <typename Implementation>
+class BasicEdgeCases : public ::testing::Test {};
 
-class BasicEdgeCases : public ::testing::TestWithParam<Factory> {};
+#ifdef ARCSINE_HAS_X87
+using Implementations = ::testing::Types<X87Arithmetic, SoftArithmetic>;
+#else
+using Implementations = ::testing::Types<SoftArithmetic>;
+#endif
+TYPED_TEST_SUITE(BasicEdgeCases, Implementations);
 
-TEST_P(BasicEdgeCases, GiveTheirResultOrRunTimeError) {
-    const std::unique_ptr<Arithmetic> unit = GetParam()();
+TYPED_TEST(BasicEdgeCases, GiveTheirResultOrRunTimeError) {
+    TypeParam unit;
     for (const EdgeCase& edgeCase : edgeCases) {
         SCOPED_TRACE(edgeCase.name);
-        unit->reset();
+        unit.reset();
         Expected actual;
         try {
-            actual = edgeCase.run(*unit);
+            actual = edgeCase.run(unit);
         } catch (const runtime::RunTimeError& error) {
             actual = RaisesError{error.code()};
         }
         EXPECT_EQ(describe(actual), describe(edgeCase.expected));
     }
 }
-
-std::string implementationName(const ::testing::TestParamInfo<Factory>& info) {
-    return info.param()->name();
-}
-
-#ifdef ARCSINE_HAS_X87
-INSTANTIATE_TEST_SUITE_P(X87, BasicEdgeCases, ::testing::Values(Factory([] {
-                             return std::make_unique<X87Arithmetic>();
-                         })),
-                         implementationName);
-#endif
-INSTANTIATE_TEST_SUITE_P(Software, BasicEdgeCases, ::testing::Values(Factory([] {
-                             return std::make_unique<SoftArithmetic>();
-                         })),
-                         implementationName);
 
 }  // namespace
 }  // namespace numeric

@@ -21,10 +21,10 @@ namespace numeric {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int corpusDivisor = 8;
+constexpr int corpusDivisor = 4;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int corpusDivisor = 8;
+constexpr int corpusDivisor = 4;
 #else
 constexpr int corpusDivisor = 1;
 #endif
