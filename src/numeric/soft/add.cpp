@@ -4,10 +4,7 @@
 namespace numeric {
 
 Extended SoftArithmetic::add(Extended a, Extended b) {
-    std::uint16_t flags = 0;
-    const Extended sum = soft::addSigned(a, b, false, flags);
-    signal(flags);
-    return sum;
+    return signalled(soft::addSigned, a, b, false);
 }
 
 }  // namespace numeric

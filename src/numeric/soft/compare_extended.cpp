@@ -50,10 +50,7 @@ Comparison comparison(Extended a, Extended b, std::uint16_t& flags) {
 }  // namespace
 
 Comparison SoftArithmetic::compareExtended(Extended a, Extended b) {
-    std::uint16_t flags = 0;
-    const Comparison result = comparison(a, b, flags);
-    signal(flags);
-    return result;
+    return signalled(comparison, a, b);
 }
 
 }  // namespace numeric

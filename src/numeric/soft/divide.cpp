@@ -57,10 +57,7 @@ Extended quotient(Extended a, Extended b, std::uint16_t& flags) {
 }  // namespace
 
 Extended SoftArithmetic::divide(Extended a, Extended b) {
-    std::uint16_t flags = 0;
-    const Extended result = quotient(a, b, flags);
-    signal(flags);
-    return result;
+    return signalled(quotient, a, b);
 }
 
 }  // namespace numeric

@@ -38,10 +38,7 @@ Extended extendedOf(double number, std::uint16_t& flags) {
 }  // namespace
 
 Extended SoftArithmetic::load(double number) {
-    std::uint16_t flags = 0;
-    const Extended result = extendedOf(number, flags);
-    signal(flags);
-    return result;
+    return signalled(extendedOf, number);
 }
 
 }  // namespace numeric

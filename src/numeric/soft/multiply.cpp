@@ -41,10 +41,7 @@ Extended product(Extended a, Extended b, std::uint16_t& flags) {
 }  // namespace
 
 Extended SoftArithmetic::multiply(Extended a, Extended b) {
-    std::uint16_t flags = 0;
-    const Extended result = product(a, b, flags);
-    signal(flags);
-    return result;
+    return signalled(product, a, b);
 }
 
 }  // namespace numeric

@@ -59,6 +59,7 @@ constexpr Rounded roundToFormat(int exponent, uint128 significand, std::uint16_t
 
     bool inexact = false;
     bool tiny = exponent < 1;
+    // Just below the smallest normal, a value is tiny only if full precision does not round it up.
     if (exponent == 0) tiny = roundKeptBits<format>(significand, inexact) != carried;
     if (exponent < 1) {
         significand = shiftRightJam(significand, 1 - exponent);

@@ -45,10 +45,7 @@ Extended integerOf(Extended value, std::uint16_t& flags) {
 }  // namespace
 
 Extended SoftArithmetic::roundToInteger(Extended value) {
-    std::uint16_t flags = 0;
-    const Extended result = integerOf(value, flags);
-    signal(flags);
-    return result;
+    return signalled(integerOf, value);
 }
 
 }  // namespace numeric

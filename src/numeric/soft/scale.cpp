@@ -61,10 +61,7 @@ Extended scaled(Extended value, Extended n, std::uint16_t& flags) {
 }  // namespace
 
 Extended SoftArithmetic::scale(Extended value, Extended n) {
-    std::uint16_t flags = 0;
-    const Extended result = scaled(value, n, flags);
-    signal(flags);
-    return result;
+    return signalled(scaled, value, n);
 }
 
 }  // namespace numeric

@@ -43,10 +43,7 @@ double doubleOf(Extended value, std::uint16_t& flags) {
 }  // namespace
 
 double SoftArithmetic::store(Extended value) {
-    std::uint16_t flags = 0;
-    const double result = doubleOf(value, flags);
-    signal(flags);
-    return result;
+    return signalled(doubleOf, value);
 }
 
 }  // namespace numeric

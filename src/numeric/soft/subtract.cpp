@@ -4,10 +4,7 @@
 namespace numeric {
 
 Extended SoftArithmetic::subtract(Extended a, Extended b) {
-    std::uint16_t flags = 0;
-    const Extended difference = soft::addSigned(a, b, true, flags);
-    signal(flags);
-    return difference;
+    return signalled(soft::addSigned, a, b, true);
 }
 
 }  // namespace numeric
