@@ -14,11 +14,5 @@ Extended SoftArithmetic::exp2Minus1(Extended) {
 Extended SoftArithmetic::arctanQuotient(Extended, Extended) {
     std::abort();
 }
-Extended SoftArithmetic::scale(Extended, Extended) {
-    std::abort();
-}
-Extended SoftArithmetic::roundToInteger(Extended) {
-    std::abort();
-}
 
 }  // namespace numeric

@@ -25,6 +25,17 @@ class SoftArithmetic final : public Arithmetic {
     Extended arctanQuotient(Extended y, Extended x) override;
     Extended scale(Extended value, Extended n) override;
     Extended roundToInteger(Extended value) override;
+
+  private:
+    // Runs an operation's computation, which adds the exceptions it raises to its last
+    // argument, and signals them before the result is delivered.
+    template <typename Compute, typename... Operands>
+    auto signalled(Compute compute, Operands... operands) {
+        std::uint16_t flags = 0;
+        const auto result = compute(operands..., flags);
+        signal(flags);
+        return result;
+    }
 };
 
 }  // namespace numeric

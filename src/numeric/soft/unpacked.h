@@ -53,4 +53,7 @@ constexpr uint128 shiftRightJam(uint128 value, int count) {
 // of the given sign. Bits below the 128 kept must have been jammed into bit 0 by the caller.
 Extended roundToExtended(bool negative, int exponent, uint128 significand, std::uint16_t& flags);
 
+// The same rounding to a double (53-bit significand, bias 1023), as a store does it.
+double roundToDouble(bool negative, int exponent, uint128 significand, std::uint16_t& flags);
+
 }  // namespace numeric::soft
