@@ -123,4 +123,3 @@ ON_BOTH(BM_roundToInteger);
 
 }  // namespace
 
-BENCHMARK_MAIN();
