@@ -1,8 +1,10 @@
 // The terminal screen through a pseudo-terminal: the bytes sent for the screen operations,
 // the fallbacks, and the terminal modes given back on every way out.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -105,6 +107,38 @@ TEST(PosixTerminal, DumbTerminalGetsNoSequences) {
     EXPECT_EQ(result.report, "25,1");
     EXPECT_EQ(result.output, "Te\r\nU");
     EXPECT_TRUE(sameModes(result.before, result.after));
+}
+
+TEST(PosixTerminal, BackgroundRunWithBothStreamsElsewhereLeavesTheTerminalAlone) {
+    PtyResult result = runOnPty({}, [] {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return std::string("no pipe");
+        pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);  // a background job of the terminal's session
+            int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            PosixPlatform platform(environ);
+            std::string report = positionText(platform.cursorPosition());
+            ssize_t ignored = write(pipeEnds[1], report.data(), report.size());
+            (void)ignored;
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        int status = 0;
+        waitpid(pid, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return std::string("stopped");
+        }
+        char report[32];
+        ssize_t count = read(pipeEnds[0], report, sizeof report);
+        return std::string(report, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    });
+    EXPECT_EQ(result.report, "25,1");
+    EXPECT_EQ(result.output, "");
 }
 
 // A run with a scroll region and a hidden cursor that says "ready" and waits for a key.

@@ -31,11 +31,15 @@ bool namesUtf8(std::string locale) {
 }
 
 // The screen: standard output when it is a terminal, else the controlling terminal, else
-// standard input when that is one.
+// standard input when that is one. A run in the background with both streams elsewhere leaves
+// the controlling terminal alone: taking it would stop the process.
 std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
     if (isatty(1)) return std::make_unique<Terminal>(1, false, options);
     int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (tty >= 0) return std::make_unique<Terminal>(tty, true, options);
+    if (tty >= 0 && (isatty(0) || tcgetpgrp(tty) == getpgrp())) {
+        return std::make_unique<Terminal>(tty, true, options);
+    }
+    if (tty >= 0) close(tty);
     if (isatty(0)) return std::make_unique<Terminal>(0, false, options);
     return nullptr;
 }
