@@ -50,8 +50,8 @@ bool sameModes(const termios& a, const termios& b) {
 PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) {
     int master = -1, slave = -1;
     winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
+    size.ws_row = static_cast<unsigned short>(run.rows);
+    size.ws_col = static_cast<unsigned short>(run.columns);
     PtyResult result;
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) std::abort();
     tcgetattr(slave, &result.before);

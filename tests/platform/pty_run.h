@@ -1,6 +1,7 @@
 #pragma once
 // Runs a piece of code in a child process whose standard input and output are a fresh
-// pseudo-terminal of 80 x 25, and gathers every byte it sends to the terminal.
+// pseudo-terminal (80 x 25 unless asked otherwise), and gathers every byte it sends to the
+// terminal.
 
 #include <termios.h>
 
@@ -11,6 +12,8 @@
 namespace platform::testing {
 
 struct PtyRun {
+    int columns = 80;
+    int rows = 25;
     // Environment entries set in the child, "NAME=value".
     std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8"};
     // The answer to the position query; empty: the terminal does not answer.

@@ -24,7 +24,7 @@ using console::testing::Rows;
 using console::testing::Step;
 using posix::PosixPlatform;
 
-// A tmux server of its own, with one 80 x 25 pane that shows a file of bytes.
+// A tmux server of its own, with one pane of 25 rows that shows a file of bytes.
 class Tmux {
   public:
     Tmux() : socket_("arcsine-test-" + std::to_string(getpid())) {}
@@ -33,10 +33,11 @@ class Tmux {
     static bool available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
     // Shows the bytes and waits until the pane has taken all of them.
-    bool show(const std::string& bytes) {
+    bool show(int columns, const std::string& bytes) {
         const std::string file = "/tmp/" + socket_ + ".bin";
         std::ofstream(file, std::ios::binary) << bytes << "\x1b]2;shown\x07";
-        run("new-session -d -x 80 -y 25 \"cat " + file + "; sleep 30\"");
+        run("new-session -d -x " + std::to_string(columns) + " -y 25 \"cat " + file +
+            "; sleep 30\"");
         for (int attempt = 0; attempt < 250; ++attempt) {
             if (run("display -p '#{pane_title}'") == "shown\n") return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -80,8 +81,11 @@ struct EmulatorCase {
     std::vector<Step> steps;
 };
 
-TEST(TerminalEmulator, ShowsWhatTheModelShows) {
+class TerminalEmulator : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    const int w = GetParam();
     using namespace console::testing;
     Rows screenful;
     for (int row = 1; row <= 25; ++row)
@@ -93,21 +97,23 @@ TEST(TerminalEmulator, ShowsWhatTheModelShows) {
          {25, 1},
          screenful,
          {textLine("The title"), text(std::string(100, 'w')), textLine(""),
-          textLine(std::string(80, 'f')), text("Input x"), text("? "), characters("\t"),
-          text("tab")}},
+          textLine(std::string(static_cast<std::size_t>(w), 'f')), text("Input x"), text("? "),
+          characters("\t"), text("tab")}},
         {"a long run of lines scrolls only the window", {3, 1}, screenful, manyLines},
         {"an item that does not fit moves to the next row",
          {10, 5},
          {},
-         {text(std::string(70, 'a')), number(-1234567.5), characters("\x1d\x1d"), text("")}},
+         {text(std::string(static_cast<std::size_t>(w - 10), 'a')), number(-1234567.5),
+          characters("\x1d\x1d"), text("")}},
     };
     for (const EmulatorCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SimConsole model({80, 25}, c.start, c.before);
+        SimConsole model({w, 25}, c.start, c.before);
         model.run(c.steps);
         model.console.restoreScreen();
 
         PtyRun run;
+        run.columns = w;
         run.positionReply =
             "\x1b[" + std::to_string(c.start.row) + ";" + std::to_string(c.start.column) + "R";
         PtyResult result = runOnPty(run, [&c] {
@@ -125,7 +131,7 @@ TEST(TerminalEmulator, ShowsWhatTheModelShows) {
         ASSERT_EQ(shown.find("\x1b[6n"), 0u);
         shown.erase(0, 4);
         Tmux tmux;
-        ASSERT_TRUE(tmux.show(drawRows(c.before, c.start) + shown));
+        ASSERT_TRUE(tmux.show(w, drawRows(c.before, c.start) + shown));
         EXPECT_EQ(tmux.run("capture-pane -p"), expectedRows(model.sim));
         CursorPosition cursor = model.sim.cursor;
         EXPECT_EQ(
@@ -134,6 +140,8 @@ TEST(TerminalEmulator, ShowsWhatTheModelShows) {
         EXPECT_EQ(tmux.run("display -p '#{scroll_region_upper},#{scroll_region_lower}'"), "0,24\n");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, TerminalEmulator, ::testing::Values(80, 40));
 
 }  // namespace
 }  // namespace platform::testing

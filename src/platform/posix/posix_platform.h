@@ -38,6 +38,7 @@ class PosixPlatform final : public Platform {
     bool breakChecking() override { return breakChecking_; }
     void setBreakChecking(bool on) override;
     const char* const* environment() override { return environment_; }
+    // There is no DOS version here: the one reported passes every check of the run time.
     Version version() override { return {7, 10}; }
     [[noreturn]] void endProcess(int exitCode) override;
 
