@@ -27,16 +27,22 @@ using posix::PosixPlatform;
 // A tmux server of its own, with one pane of 25 rows that shows a file of bytes.
 class Tmux {
   public:
-    Tmux() : socket_("arcsine-test-" + std::to_string(getpid())) {}
-    ~Tmux() { run("kill-server 2>/dev/null"); }
+    Tmux()
+        : socket_("arcsine-test-" + std::to_string(getpid())), file_("/tmp/" + socket_ + ".bin") {}
+    // The server leaves its socket behind when it is killed.
+    ~Tmux() {
+        std::string socketPath = run("display -p '#{socket_path}' 2>/dev/null");
+        run("kill-server 2>/dev/null");
+        if (!socketPath.empty()) std::remove(socketPath.substr(0, socketPath.size() - 1).c_str());
+        std::remove(file_.c_str());
+    }
 
     static bool available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
     // Shows the bytes and waits until the pane has taken all of them.
     bool show(int columns, const std::string& bytes) {
-        const std::string file = "/tmp/" + socket_ + ".bin";
-        std::ofstream(file, std::ios::binary) << bytes << "\x1b]2;shown\x07";
-        run("new-session -d -x " + std::to_string(columns) + " -y 25 \"cat " + file +
+        std::ofstream(file_, std::ios::binary) << bytes << "\x1b]2;shown\x07";
+        run("new-session -d -x " + std::to_string(columns) + " -y 25 \"cat " + file_ +
             "; sleep 30\"");
         for (int attempt = 0; attempt < 250; ++attempt) {
             if (run("display -p '#{pane_title}'") == "shown\n") return true;
@@ -59,6 +65,7 @@ class Tmux {
 
   private:
     std::string socket_;
+    std::string file_;
 };
 
 std::string expectedRows(sim::SimPlatform& sim) {
