@@ -31,16 +31,22 @@ bool namesUtf8(std::string locale) {
 }
 
 // The screen: standard output when it is a terminal, else the controlling terminal, else
-// standard input when that is one. A run in the background with both streams elsewhere leaves
-// the controlling terminal alone: taking it would stop the process.
+// standard input when that is one. Keys come from standard input when it is the terminal, so
+// that a write-only standard output still serves. A run in the background with both streams
+// elsewhere leaves the controlling terminal alone: taking it would stop the process.
 std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
-    if (isatty(1)) return std::make_unique<Terminal>(1, false, options);
+    bool inputIsTerminal = isatty(0) != 0;
+    if (isatty(1) && inputIsTerminal)
+        return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
     int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (tty >= 0 && (isatty(0) || tcgetpgrp(tty) == getpgrp())) {
-        return std::make_unique<Terminal>(tty, true, options);
+    if (isatty(1)) {
+        return std::make_unique<Terminal>(TerminalFiles{1, tty >= 0 ? tty : 1, tty}, options);
+    }
+    if (tty >= 0 && (inputIsTerminal || tcgetpgrp(tty) == getpgrp())) {
+        return std::make_unique<Terminal>(TerminalFiles{tty, tty, tty}, options);
     }
     if (tty >= 0) close(tty);
-    if (isatty(0)) return std::make_unique<Terminal>(0, false, options);
+    if (inputIsTerminal) return std::make_unique<Terminal>(TerminalFiles{0, 0}, options);
     return nullptr;
 }
 
@@ -65,7 +71,7 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
 PosixPlatform::PosixPlatform(const char* const* environment)
     : environment_(environment), terminal_(openTerminal(terminalOptionsFrom(environment))) {
     if (terminal_ != nullptr) {
-        outputIsTerminal_ = terminal_->fd() == 1;
+        outputIsTerminal_ = terminal_->outputFd() == 1;
         breakChecking_ = terminal_->signalsFromKeysAtStart();
         if (!outputIsTerminal_) terminal_->setCompanion(&standardOutput_);
     }

@@ -128,10 +128,14 @@ ScreenSize readSize(int fd) {
 
 }  // namespace
 
-Terminal::Terminal(int fd, bool ownsFd, TerminalOptions options)
-    : buffer_(fd), ownsFd_(ownsFd), options_(options), size_(readSize(fd)) {
+Terminal::Terminal(TerminalFiles files, TerminalOptions options)
+    : buffer_(files.output),
+      input_(files.input),
+      owned_(files.owned),
+      options_(options),
+      size_(readSize(files.output)) {
     if (active != nullptr) throw std::logic_error("one terminal at a time");
-    if (tcgetattr(fd, &original_) != 0) throw std::runtime_error("not a terminal");
+    if (tcgetattr(input_, &original_) != 0) throw std::runtime_error("not a terminal");
     shadow_.assign(static_cast<std::size_t>(size_.columns * size_.rows), ' ');
     active = this;
     installTerminalSignals();
@@ -149,7 +153,7 @@ void Terminal::setMode(bool signalsFromKeys) {
     run_.c_cflag = (run_.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
     run_.c_cc[VMIN] = 1;
     run_.c_cc[VTIME] = 0;
-    tcsetattr(fd(), TCSADRAIN, &run_);
+    tcsetattr(input_, TCSADRAIN, &run_);
 }
 
 void Terminal::setSignalsFromKeys(bool on) {
@@ -170,10 +174,10 @@ CursorPosition Terminal::queryCursorPosition() {
     const long deadline = millisecondsNow() + queryWaitMilliseconds;
     for (long left = queryWaitMilliseconds; left > 0 && !answered;
          left = deadline - millisecondsNow()) {
-        pollfd input{fd(), POLLIN, 0};
+        pollfd input{input_, POLLIN, 0};
         if (poll(&input, 1, static_cast<int>(left)) <= 0) break;
         char bytes[64];
-        ssize_t count = ::read(fd(), bytes, sizeof bytes);
+        ssize_t count = ::read(input_, bytes, sizeof bytes);
         if (count <= 0) break;
         received.append(bytes, static_cast<std::size_t>(count));
         answered = takePositionReply(received, reply);
@@ -355,7 +359,7 @@ void Terminal::flush() {
 bool Terminal::keyWaiting() {
     flush();
     if (!keys_.empty()) return true;
-    pollfd input{fd(), POLLIN, 0};
+    pollfd input{input_, POLLIN, 0};
     return poll(&input, 1, 0) > 0;
 }
 
@@ -368,7 +372,7 @@ std::uint8_t Terminal::readByte() {
     }
     for (;;) {
         std::uint8_t key = 0;
-        ssize_t count = ::read(fd(), &key, 1);
+        ssize_t count = ::read(input_, &key, 1);
         if (count == 1) return key;
         if (count < 0 && errno == EINTR) continue;
         // The terminal is gone: end as on a hang-up.
@@ -378,7 +382,7 @@ std::uint8_t Terminal::readByte() {
 
 void Terminal::discardTypedKeys() {
     keys_.clear();
-    tcflush(fd(), TCIFLUSH);
+    tcflush(input_, TCIFLUSH);
 }
 
 // The sequences that give the screen back; the cursor goes back to where it was shown, since
@@ -403,10 +407,10 @@ void Terminal::restore() {
     char sequence[64];
     buffer_.append({sequence, restoreSequence(sequence)});
     buffer_.flush();
-    tcsetattr(fd(), TCSADRAIN, &original_);
+    tcsetattr(input_, TCSADRAIN, &original_);
     removeTerminalSignals();
     active = nullptr;
-    if (ownsFd_) close(fd());
+    if (owned_ >= 0) close(owned_);
 }
 
 void Terminal::restoreFromSignal() {
@@ -418,8 +422,8 @@ void Terminal::restoreFromSignal() {
     std::size_t length = 0;
     if (!terminal->options_.teletype) sequence[length++] = 0x18;
     length += terminal->restoreSequence(sequence + length);
-    writeAll(terminal->fd(), sequence, length);
-    tcsetattr(terminal->fd(), TCSADRAIN, &terminal->original_);
+    writeAll(terminal->outputFd(), sequence, length);
+    tcsetattr(terminal->input_, TCSADRAIN, &terminal->original_);
 }
 
 // After a stop the terminal may have been used by others: the run's mode, scroll region and
@@ -427,8 +431,8 @@ void Terminal::restoreFromSignal() {
 void Terminal::resumeFromSignal() {
     Terminal* terminal = active;
     if (terminal == nullptr || terminal->restored_) return;
-    if (tcgetpgrp(terminal->fd()) != getpgrp()) return;  // in the background: left alone
-    tcsetattr(terminal->fd(), TCSADRAIN, &terminal->run_);
+    if (tcgetpgrp(terminal->input_) != getpgrp()) return;  // in the background: left alone
+    tcsetattr(terminal->input_, TCSADRAIN, &terminal->run_);
     terminal->at_.row = 0;
     if (terminal->options_.teletype) return;
     char sequence[40];
@@ -437,7 +441,7 @@ void Terminal::resumeFromSignal() {
         length += appendSequence(sequence, terminal->regionTop_, terminal->regionBottom_, 'r');
     }
     if (terminal->hidden_ != 0) length += appendText(sequence + length, "\x1b[?25l");
-    writeAll(terminal->fd(), sequence, length);
+    writeAll(terminal->outputFd(), sequence, length);
 }
 
 }  // namespace platform::posix

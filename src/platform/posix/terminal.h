@@ -22,16 +22,23 @@ struct TerminalOptions {
     bool utf8 = true;       // glyphs in UTF-8, otherwise the closest ASCII
 };
 
+// The screen is written on output, keys are read and modes set on input: both the same
+// terminal, maybe the same descriptor. owned, when not -1, is closed at the end.
+struct TerminalFiles {
+    int output;
+    int input;
+    int owned = -1;
+};
+
 class Terminal {
   public:
-    // Takes the terminal on fd (closed at the end when owned), enters raw mode and installs
-    // the signal handlers. One terminal at a time.
-    Terminal(int fd, bool ownsFd, TerminalOptions options);
+    // Enters raw mode and installs the signal handlers. One terminal at a time.
+    Terminal(TerminalFiles files, TerminalOptions options);
     ~Terminal() { restore(); }
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    int fd() const { return buffer_.fd(); }
+    int outputFd() const { return buffer_.fd(); }
     ScreenSize size() const { return size_; }
     // Asks the terminal once, waiting at most about 200 ms; keys typed meanwhile are kept.
     CursorPosition queryCursorPosition();
@@ -89,7 +96,8 @@ class Terminal {
     void setMode(bool signalsFromKeys);
 
     OutputBuffer buffer_;
-    bool ownsFd_;
+    int input_;
+    int owned_;
     TerminalOptions options_;
     ScreenSize size_;
     termios original_{};
