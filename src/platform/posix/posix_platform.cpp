@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,8 +37,9 @@ bool namesUtf8(std::string locale) {
 // elsewhere leaves the controlling terminal alone: taking it would stop the process.
 std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
     bool inputIsTerminal = isatty(0) != 0;
-    if (isatty(1) && inputIsTerminal)
+    if (isatty(1) && inputIsTerminal) {
         return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
+    }
     int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (isatty(1)) {
         return std::make_unique<Terminal>(TerminalFiles{1, tty >= 0 ? tty : 1, tty}, options);
