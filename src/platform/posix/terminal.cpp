@@ -162,6 +162,8 @@ void Terminal::setSignalsFromKeys(bool on) {
 
 CursorPosition Terminal::queryCursorPosition() {
     const CursorPosition fallback{size_.rows, 1};
+    if (queried_) return wanted_.row != 0 ? CursorPosition{wanted_.row, wanted_.column} : fallback;
+    queried_ = true;
     if (options_.teletype) {
         at_.set(fallback);
         return fallback;

@@ -40,7 +40,8 @@ class Terminal {
 
     int outputFd() const { return buffer_.fd(); }
     ScreenSize size() const { return size_; }
-    // Asks the terminal once, waiting at most about 200 ms; keys typed meanwhile are kept.
+    // Asks the terminal the first time, waiting at most about 200 ms, and keeps the keys typed
+    // meanwhile; later calls give where the cursor was last placed.
     CursorPosition queryCursorPosition();
     // The shape reported for the cursor found at start: shown as the terminal's default.
     static constexpr CursorShape startShape{6, 7};
@@ -103,6 +104,7 @@ class Terminal {
     termios original_{};
     termios run_{};
     bool restored_ = false;
+    bool queried_ = false;
     Position at_;      // where the terminal's cursor stands
     Position wanted_;  // where the cursor is to be shown
     volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
