@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libmpfr-dev libgmp-dev)
+          libmpfr-dev libgmp-dev tmux)
 
 missing=()
 for package in "${packages[@]}"; do

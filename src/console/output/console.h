@@ -1,0 +1,57 @@
+#pragma once
+// The console character output and the screen driver under it: every character of console
+// output passes through put(), which writes it to the screen or, when standard output is
+// redirected, as bytes to standard output.
+
+#include <cstdint>
+
+#include "console/output/console_state.h"
+#include "platform/platform.h"
+#include "runtime/redirection_flags.h"
+
+namespace console {
+
+class Console {
+  public:
+    // The flags are read at every character: start-up sets them after the console set-up.
+    Console(platform::Platform& platform, const runtime::RedirectionFlags& redirection);
+
+    // Reads the display size, cursor position and shape; once, before any output.
+    void setUp();
+
+    void put(std::uint8_t character);
+    void lineEnd() { put('\r'); }
+    // A line end on the screen even when standard output is redirected.
+    void screenLineEnd();
+    // Character positions already used on the current line.
+    int outputColumn() const;
+    int width() const { return state_.width; }
+
+    void placeCursor(int row, int column);
+    void setCursorShape(platform::CursorShape shape);
+    // The end of the run: the visible cursor at the console's position, in the start-up shape.
+    void restoreScreen();
+    // The report writer's line end: column 1, one row down but not below the window bottom.
+    void followReportLineEnd();
+
+    const ConsoleState& state() const { return state_; }
+
+  private:
+    void putOnScreen(std::uint8_t character);
+    void putRedirected(std::uint8_t character);
+    void prepareScreen();
+    bool screenFunction(std::uint8_t character);
+    void writeGlyph(std::uint8_t character);
+    void tab();
+    void nextRow();
+    void cursorRight();
+    void cursorLeft();
+    void placePlatformCursor();
+    void showPositionHidden();
+
+    platform::Platform& platform_;
+    const runtime::RedirectionFlags& redirection_;
+    ConsoleState state_;
+};
+
+}  // namespace console

@@ -1,0 +1,102 @@
+#pragma once
+// The services the run time asks of its machine, shaped by what the callers rely on: a text
+// screen of character cells, a keyboard of key records, the two standard byte streams, direct
+// console output, the break-checking switch, the environment, the version and the process end.
+// Rows and columns are counted from 1.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+struct ScreenSize {
+    int columns = 80;
+    int rows = 25;
+    friend constexpr bool operator==(ScreenSize, ScreenSize) = default;
+};
+
+struct CursorPosition {
+    int row = 1;
+    int column = 1;
+    friend constexpr bool operator==(CursorPosition, CursorPosition) = default;
+};
+
+// A cursor shape as the start and end scan line of the character cell. Bit 5 of the start
+// line switches the cursor off.
+struct CursorShape {
+    std::uint8_t start = 6;
+    std::uint8_t end = 7;
+    bool hidden() const { return (start & 0x20) != 0; }
+    friend constexpr bool operator==(CursorShape, CursorShape) = default;
+};
+
+inline constexpr CursorShape hiddenCursor{0x27, 0x07};
+inline constexpr CursorShape underlineCursor{0x07, 0x07};
+inline constexpr CursorShape halfBlockCursor{0x04, 0x07};
+
+// A band of full-width rows: the text window that scrolls and is cleared.
+struct RowRange {
+    int top = 1;
+    int bottom = 24;
+    friend constexpr bool operator==(RowRange, RowRange) = default;
+};
+
+// One key as the keyboard delivers it: a scan code and a character code.
+struct KeyRecord {
+    std::uint8_t scanCode = 0;
+    std::uint8_t character = 0;
+    friend constexpr bool operator==(KeyRecord, KeyRecord) = default;
+};
+
+enum class StandardHandle { input = 0, output = 1 };
+
+struct Version {
+    std::uint8_t major = 0;
+    std::uint8_t minor = 0;
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // The screen. Cells take a PC character code and a colour attribute.
+    virtual ScreenSize screenSize() = 0;
+    virtual CursorPosition cursorPosition() = 0;
+    virtual CursorShape cursorShape() = 0;
+    virtual void setCursorPosition(CursorPosition position) = 0;
+    virtual void setCursorShape(CursorShape shape) = 0;
+    virtual void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) = 0;
+    // Moves rows top + 1 .. bottom up by one and blanks the bottom row in the attribute.
+    virtual void scrollUp(RowRange rows, std::uint8_t attribute) = 0;
+    virtual void clearRows(RowRange rows, std::uint8_t attribute) = 0;
+    virtual void beep() = 0;
+
+    // The keyboard. readKey waits for a key and removes it.
+    virtual bool keyWaiting() = 0;
+    virtual KeyRecord readKey() = 0;
+    // Keys typed ahead are discarded.
+    virtual void discardTypedKeys() = 0;
+
+    // The standard byte streams. readStandardInput waits for one byte; nothing at the end.
+    virtual bool isConsole(StandardHandle handle) = 0;
+    virtual std::optional<std::uint8_t> readStandardInput() = 0;
+    virtual void writeStandardOutput(std::string_view bytes) = 0;
+
+    // Direct console output: one character to standard output, following its redirection;
+    // on the console it is written at the cursor like a teletype.
+    virtual void directOutput(std::uint8_t character) = 0;
+
+    // The break-checking switch: whether the break keys interrupt the process.
+    virtual bool breakChecking() = 0;
+    virtual void setBreakChecking(bool on) = 0;
+
+    // The process's environment entries "NAME=value", ended by a null pointer.
+    virtual const char* const* environment() = 0;
+    virtual Version version() = 0;
+
+    // Gives back what the platform changed and ends the process.
+    [[noreturn]] virtual void endProcess(int exitCode) = 0;
+};
+
+}  // namespace platform

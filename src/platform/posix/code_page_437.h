@@ -1,0 +1,15 @@
+#pragma once
+// The PC character set on a terminal: every code 00h..FFh has a glyph, the control codes
+// 01h..1Fh and 7Fh included.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform::posix {
+
+// The glyph in UTF-8, written into the caller's buffer (1 to 3 bytes).
+std::string_view utf8Glyph(std::uint8_t code, char (&buffer)[3]);
+// The closest printable ASCII character, for terminals that do not take UTF-8.
+char asciiGlyph(std::uint8_t code);
+
+}  // namespace platform::posix

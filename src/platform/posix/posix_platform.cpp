@@ -1,0 +1,181 @@
+#include "platform/posix/posix_platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace platform::posix {
+
+namespace {
+
+// The value of NAME in the entries, or null.
+const char* lookUp(const char* const* environment, std::string_view name) {
+    if (environment == nullptr) return nullptr;
+    for (const char* const* entry = environment; *entry != nullptr; ++entry) {
+        std::string_view text(*entry);
+        if (text.size() > name.size() && text.substr(0, name.size()) == name &&
+            text[name.size()] == '=') {
+            return *entry + name.size() + 1;
+        }
+    }
+    return nullptr;
+}
+
+bool namesUtf8(std::string locale) {
+    for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+}
+
+// The screen: standard output when it is a terminal, else the controlling terminal, else
+// standard input when that is one. Keys come from standard input when it is the terminal, so
+// that a write-only standard output still serves. A run in the background with both streams
+// elsewhere leaves the controlling terminal alone: taking it would stop the process.
+std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
+    bool inputIsTerminal = isatty(0) != 0;
+    if (isatty(1) && inputIsTerminal) {
+        return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
+    }
+    int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (isatty(1)) {
+        return std::make_unique<Terminal>(TerminalFiles{1, tty >= 0 ? tty : 1, tty}, options);
+    }
+    if (tty >= 0 && (inputIsTerminal || tcgetpgrp(tty) == getpgrp())) {
+        return std::make_unique<Terminal>(TerminalFiles{tty, tty, tty}, options);
+    }
+    if (tty >= 0) close(tty);
+    if (inputIsTerminal) return std::make_unique<Terminal>(TerminalFiles{0, 0}, options);
+    return nullptr;
+}
+
+}  // namespace
+
+TerminalOptions terminalOptionsFrom(const char* const* environment) {
+    TerminalOptions options;
+    const char* term = lookUp(environment, "TERM");
+    options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
+    // The locale in force for characters is the first of these that is set and not empty.
+    options.utf8 = false;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = lookUp(environment, name);
+        if (value != nullptr && *value != '\0') {
+            options.utf8 = namesUtf8(value);
+            break;
+        }
+    }
+    return options;
+}
+
+PosixPlatform::PosixPlatform(const char* const* environment)
+    : environment_(environment), terminal_(openTerminal(terminalOptionsFrom(environment))) {
+    if (terminal_ != nullptr) {
+        outputIsTerminal_ = terminal_->outputFd() == 1;
+        breakChecking_ = terminal_->signalsFromKeysAtStart();
+        if (!outputIsTerminal_) terminal_->setCompanion(&standardOutput_);
+    }
+}
+
+PosixPlatform::~PosixPlatform() {
+    standardOutput_.flush();
+    terminal_.reset();
+}
+
+// Without a terminal the screen is a standard 80 x 25 one that nobody sees.
+ScreenSize PosixPlatform::screenSize() {
+    return terminal_ ? terminal_->size() : ScreenSize{};
+}
+
+CursorPosition PosixPlatform::cursorPosition() {
+    return terminal_ ? terminal_->queryCursorPosition() : CursorPosition{ScreenSize{}.rows, 1};
+}
+
+void PosixPlatform::setCursorPosition(CursorPosition position) {
+    if (terminal_) terminal_->placeCursor(position);
+}
+
+void PosixPlatform::setCursorShape(CursorShape shape) {
+    if (terminal_) terminal_->setCursorShape(shape);
+}
+
+// The attribute is always the terminal's default colours: the run time never writes another.
+void PosixPlatform::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t) {
+    if (terminal_) terminal_->storeCell(cell, character);
+}
+
+void PosixPlatform::scrollUp(RowRange rows, std::uint8_t) {
+    if (terminal_) terminal_->scrollUp(rows);
+}
+
+void PosixPlatform::clearRows(RowRange rows, std::uint8_t) {
+    if (terminal_) terminal_->clearRows(rows);
+}
+
+void PosixPlatform::beep() {
+    if (terminal_) terminal_->beep();
+}
+
+bool PosixPlatform::keyWaiting() {
+    flushAll();
+    return terminal_ && terminal_->keyWaiting();
+}
+
+// One byte is one key for now; the key decoder turns terminal sequences into key records.
+// Without a terminal there are no keys, and a read gives Enter.
+KeyRecord PosixPlatform::readKey() {
+    flushAll();
+    if (!terminal_) return {0x1C, 0x0D};
+    return {0, terminal_->readByte()};
+}
+
+void PosixPlatform::discardTypedKeys() {
+    if (terminal_) terminal_->discardTypedKeys();
+}
+
+bool PosixPlatform::isConsole(StandardHandle handle) {
+    return isatty(handle == StandardHandle::input ? 0 : 1) != 0;
+}
+
+std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
+    flushAll();
+    for (;;) {
+        std::uint8_t byte = 0;
+        ssize_t count = ::read(0, &byte, 1);
+        if (count == 1) return byte;
+        if (count < 0 && errno == EINTR) continue;
+        return std::nullopt;  // the end of the input, or an error that ends it
+    }
+}
+
+void PosixPlatform::writeStandardOutput(std::string_view bytes) {
+    if (outputIsTerminal_) {
+        terminal_->writeTeletype(bytes);
+    } else {
+        standardOutput_.append(bytes);
+    }
+}
+
+void PosixPlatform::directOutput(std::uint8_t character) {
+    writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
+}
+
+void PosixPlatform::setBreakChecking(bool on) {
+    breakChecking_ = on;
+    if (terminal_) terminal_->setSignalsFromKeys(on);
+}
+
+void PosixPlatform::flushAll() {
+    standardOutput_.flush();
+    if (terminal_) terminal_->flush();
+}
+
+void PosixPlatform::endProcess(int exitCode) {
+    standardOutput_.flush();
+    terminal_.reset();
+    std::exit(exitCode);
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,59 @@
+#pragma once
+// The real machine: the terminal as screen and keyboard, file descriptors 0 and 1 as the
+// standard streams, the process environment and exit.
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/posix/output_buffer.h"
+#include "platform/posix/terminal.h"
+
+namespace platform::posix {
+
+class PosixPlatform final : public Platform {
+  public:
+    // environment: the entries the process was started with.
+    explicit PosixPlatform(const char* const* environment);
+    ~PosixPlatform() override;
+
+    ScreenSize screenSize() override;
+    CursorPosition cursorPosition() override;
+    CursorShape cursorShape() override { return Terminal::startShape; }
+    void setCursorPosition(CursorPosition position) override;
+    void setCursorShape(CursorShape shape) override;
+    void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) override;
+    void scrollUp(RowRange rows, std::uint8_t attribute) override;
+    void clearRows(RowRange rows, std::uint8_t attribute) override;
+    void beep() override;
+
+    bool keyWaiting() override;
+    KeyRecord readKey() override;
+    void discardTypedKeys() override;
+
+    bool isConsole(StandardHandle handle) override;
+    std::optional<std::uint8_t> readStandardInput() override;
+    void writeStandardOutput(std::string_view bytes) override;
+    void directOutput(std::uint8_t character) override;
+
+    bool breakChecking() override { return breakChecking_; }
+    void setBreakChecking(bool on) override;
+    const char* const* environment() override { return environment_; }
+    // There is no DOS version here: the one reported passes every check of the run time.
+    Version version() override { return {7, 10}; }
+    [[noreturn]] void endProcess(int exitCode) override;
+
+  private:
+    void flushAll();
+
+    const char* const* environment_;
+    std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all
+    bool outputIsTerminal_ = false;
+    OutputBuffer standardOutput_{1};
+    bool breakChecking_ = true;
+};
+
+// Chooses the fallbacks from the environment: TERM unset or "dumb" makes a teletype, and
+// the locale decides between UTF-8 and ASCII glyphs.
+TerminalOptions terminalOptionsFrom(const char* const* environment);
+
+}  // namespace platform::posix

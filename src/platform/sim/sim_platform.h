@@ -1,0 +1,80 @@
+#pragma once
+// An in-memory PC for tests: a screen of W x H cells with attributes, the cursor and its
+// shape, a count of beeps, a queue of key records, byte buffers for both standard streams,
+// settable console flags, environment and version. Ending the process throws ProcessEnded.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform::sim {
+
+struct Cell {
+    std::uint8_t character = ' ';
+    std::uint8_t attribute = 0x07;
+    friend constexpr bool operator==(Cell, Cell) = default;
+};
+
+struct ProcessEnded {
+    int exitCode;
+};
+
+class SimPlatform final : public Platform {
+  public:
+    explicit SimPlatform(ScreenSize size = {});
+
+    // What a test sets up and inspects.
+    Cell& cell(CursorPosition position);
+    std::string rowText(int row) const;  // the row's characters, trailing blanks removed
+    void fillRow(int row, std::string_view text);
+    int beeps = 0;
+    std::deque<KeyRecord> keys;
+    std::deque<std::uint8_t> standardInput;
+    std::string standardOutput;
+    bool inputIsConsole = true;
+    bool outputIsConsole = true;
+    bool breakCheckingOn = true;
+    Version platformVersion{7, 10};
+    void setEnvironment(std::vector<std::string> entries);
+    CursorPosition cursor;
+    CursorShape shape{6, 7};
+
+    ScreenSize screenSize() override { return size_; }
+    CursorPosition cursorPosition() override { return cursor; }
+    CursorShape cursorShape() override { return shape; }
+    void setCursorPosition(CursorPosition position) override { cursor = position; }
+    void setCursorShape(CursorShape newShape) override { shape = newShape; }
+    void storeCell(CursorPosition position, std::uint8_t character,
+                   std::uint8_t attribute) override;
+    void scrollUp(RowRange rows, std::uint8_t attribute) override;
+    void clearRows(RowRange rows, std::uint8_t attribute) override;
+    void beep() override { ++beeps; }
+
+    bool keyWaiting() override { return !keys.empty(); }
+    KeyRecord readKey() override;
+    void discardTypedKeys() override { keys.clear(); }
+
+    bool isConsole(StandardHandle handle) override;
+    std::optional<std::uint8_t> readStandardInput() override;
+    void writeStandardOutput(std::string_view bytes) override { standardOutput += bytes; }
+    void directOutput(std::uint8_t character) override;
+
+    bool breakChecking() override { return breakCheckingOn; }
+    void setBreakChecking(bool on) override { breakCheckingOn = on; }
+    const char* const* environment() override { return entryPointers_.data(); }
+    Version version() override { return platformVersion; }
+    [[noreturn]] void endProcess(int exitCode) override { throw ProcessEnded{exitCode}; }
+
+  private:
+    void teletype(std::uint8_t character);
+    void teletypeNextRow();
+
+    ScreenSize size_;
+    std::vector<Cell> cells_;
+    std::vector<std::string> entries_;
+    std::vector<const char*> entryPointers_{nullptr};
+};
+
+}  // namespace platform::sim
