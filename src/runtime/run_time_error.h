@@ -22,6 +22,8 @@ enum ErrorCode : std::uint16_t {
     diskNotReady = 71,
     diskMediaError = 72,
     unprintableError = 255,
+    // The break key during the line entry: reported as "*Break*", not as a fatal error.
+    breakKey = 0x800D,
     requiresNewerPlatform = 0x9800,
 };
 

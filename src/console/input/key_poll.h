@@ -1,0 +1,23 @@
+#pragma once
+// The key poll: tells without waiting whether a key was pressed and, if so, consumes it and
+// returns it as a key text: empty, one character, or the character 0 and a scan code.
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "runtime/redirection_flags.h"
+
+namespace console {
+
+using KeyText = std::string;
+
+// With standard input redirected it reads one byte, and ends the program normally
+// (runtime::normalEnd) at the end of the input.
+KeyText keyPoll(platform::Platform& platform, const runtime::RedirectionFlags& redirection);
+
+// Byte by byte as unsigned codes over the common length, then the shorter is the lesser:
+// negative, 0 or positive.
+int compareTexts(std::string_view a, std::string_view b);
+
+}  // namespace console
