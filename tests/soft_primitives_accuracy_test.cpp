@@ -38,6 +38,7 @@ struct Accuracy {
     double largestError = 0;
     Operands worst{};
     double correctlyRounded = 0;  // fraction of the corpus
+    int wrongFlags = 0;           // precision or overflow flag not as the exact value says
 };
 
 struct Number {
@@ -50,6 +51,7 @@ struct Number {
 struct Corpus {
     std::vector<Operands> operands;
     std::vector<Extended> rounded;
+    std::vector<std::uint16_t> flags;  // precision and overflow, as the rounding raises them
     std::vector<Number> exact;
 
     Corpus(std::vector<Operands> cases, const Reference& reference)
@@ -57,6 +59,12 @@ struct Corpus {
         for (std::size_t i = 0; i < operands.size(); ++i) {
             reference(exact[i].value, operands[i]);
             rounded.push_back(roundToExtendedReference(exact[i].value));
+            Number back;
+            const bool overflow = rounded.back().biasedExponent() == 0x7FFF;
+            if (!overflow) toMpfr(back.value, rounded.back());
+            const bool inexact = overflow || !mpfr_equal_p(back.value, exact[i].value);
+            flags.push_back((inexact ? numeric::precisionException : 0) |
+                            (overflow ? numeric::overflowException : 0));
         }
     }
 };
@@ -68,12 +76,13 @@ Accuracy measure(Arithmetic& arithmetic, const Corpus& corpus, const Primitive& 
     Accuracy accuracy;
     std::size_t exact = 0;
     for (std::size_t i = 0; i < corpus.operands.size(); ++i) {
+        arithmetic.clearExceptions();
         const Extended result = primitive(arithmetic, corpus.operands[i]);
-        if (result == corpus.rounded[i]) {
-            ++exact;
-            continue;
-        }
-        const double error = ulpError(result, corpus.exact[i].value);
+        constexpr std::uint16_t checked = numeric::precisionException | numeric::overflowException;
+        if ((arithmetic.exceptionFlags() & checked) != corpus.flags[i]) ++accuracy.wrongFlags;
+        if (result == corpus.rounded[i]) ++exact;
+        const bool bothInfinite = result == corpus.rounded[i] && result.biasedExponent() == 0x7FFF;
+        const double error = bothInfinite ? 0 : ulpError(result, corpus.exact[i].value);
         if (error > accuracy.largestError) {
             accuracy.largestError = error;
             accuracy.worst = corpus.operands[i];
@@ -85,11 +94,11 @@ Accuracy measure(Arithmetic& arithmetic, const Corpus& corpus, const Primitive& 
 
 void report(const char* name, const char* implementation, const Accuracy& a) {
     std::printf(
-        "%-15s %-9s largest error %.4f ulp, correctly rounded %.5f%%"
+        "%-15s %-9s largest error %.4f ulp, correctly rounded %.5f%%, wrong flags %d"
         " (worst: %04x %016llx, %04x %016llx)\n",
-        name, implementation, a.largestError, 100 * a.correctlyRounded, a.worst.first.signExponent,
-        static_cast<unsigned long long>(a.worst.first.significand), a.worst.second.signExponent,
-        static_cast<unsigned long long>(a.worst.second.significand));
+        name, implementation, a.largestError, 100 * a.correctlyRounded, a.wrongFlags,
+        a.worst.first.signExponent, static_cast<unsigned long long>(a.worst.first.significand),
+        a.worst.second.signExponent, static_cast<unsigned long long>(a.worst.second.significand));
 }
 
 void checkPrimitive(const char* name, const Corpus& corpus, const Primitive& primitive) {
@@ -98,6 +107,7 @@ void checkPrimitive(const char* name, const Corpus& corpus, const Primitive& pri
     report(name, "software", soft);
     EXPECT_LE(soft.largestError, 1.0) << name;
     EXPECT_GE(soft.correctlyRounded, 0.999) << name;
+    EXPECT_EQ(soft.wrongFlags, 0) << name;
 #ifdef ARCSINE_HAS_X87
     numeric::X87Arithmetic hardware;
     const Accuracy x87 = measure(hardware, corpus, primitive);
@@ -130,10 +140,10 @@ class Generator {
 std::vector<Operands> yLog2XCases() {
     Generator g;
     std::vector<Operands> cases;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 8000; ++i)
         cases.push_back(
             {makeExtended(false, bias, numeric::integerBit), g.at(g.between(1, 32766))});
-    for (int i = 0; i < 4000; ++i) cases.push_back({ln2, g.at(g.between(1, 32766))});
+    for (int i = 0; i < 8000; ++i) cases.push_back({ln2, g.at(g.between(1, 32766))});
     // x near 1 from above and below, 2^-63 to 2^-1 away.
     for (int i = 0; i < 6000; ++i) {
         const int k = g.between(1, 63);
@@ -164,7 +174,7 @@ std::vector<Operands> yLog2XCases() {
 std::vector<Operands> exp2Minus1Cases() {
     Generator g;
     std::vector<Operands> cases;
-    for (int i = 0; i < 8000; ++i) cases.push_back({g.fraction(g.bits(), i % 2), {}});
+    for (int i = 0; i < 12000; ++i) cases.push_back({g.fraction(g.bits(), i % 2), {}});
     for (int i = 0; i < 4000; ++i) cases.push_back({g.fraction(g.bits() >> 1, i % 2), {}});
     // Next to the table points j/128 and the midpoints between them.
     for (int i = 0; i < 3000; ++i) {
@@ -185,7 +195,7 @@ std::vector<Operands> arctanCases() {
     Generator g;
     std::vector<Operands> cases;
     // y <= x with the exponents at most 12 apart, all over the range.
-    for (int i = 0; i < 8000; ++i) {
+    for (int i = 0; i < 12000; ++i) {
         Extended x = g.at(g.between(13, 32766)), y = g.at(x.biasedExponent() - g.between(0, 12));
         if (y.biasedExponent() == x.biasedExponent() && y.significand > x.significand)
             std::swap(x, y);
