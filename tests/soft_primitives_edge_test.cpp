@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -170,6 +171,40 @@ std::string testName(const std::string& text) {
         name += spelled;
     }
     return name;
+}
+
+// Any 80-bit pattern, in the domain or not, gives either a number without invalid operation
+// or the indefinite NaN with it; the sanitizer build watches the way there.
+TEST(SoftPrimitivesDomain, AnyEncodingIsSafe) {
+    std::mt19937_64 engine(7);
+    const auto anyValue = [&] {
+        const std::uint64_t bits = engine();
+        // Mostly small exponents, so that many operands fall inside the domains.
+        const int exponent = bits % 3 ? bias - 70 + static_cast<int>(bits >> 56) % 80
+                                      : static_cast<int>(bits >> 48) & 0x7FFF;
+        return makeExtended(bits & 1, exponent, engine());
+    };
+    numeric::SoftArithmetic software;
+    software.reset();
+    software.setControlWord(numeric::runControlWord | numeric::allExceptions);
+    int valid = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Extended a = anyValue(), b = anyValue();
+        const std::function<Extended()> primitives[] = {
+            [&] { return software.yLog2X(a, b); }, [&] { return software.exp2Minus1(a); },
+            [&] { return software.arctanQuotient(a, b); }};
+        for (const auto& primitive : primitives) {
+            software.clearExceptions();
+            const Extended result = primitive();
+            if (software.exceptionFlags() & invalid) {
+                EXPECT_EQ(result, indefinite);
+            } else {
+                EXPECT_NE(numeric::classify(result), numeric::ValueClass::invalidClass);
+                ++valid;
+            }
+        }
+    }
+    EXPECT_GT(valid, 1000);  // the domains were reached
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SoftPrimitivesEdge, ::testing::ValuesIn(cases),

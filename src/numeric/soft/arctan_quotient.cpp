@@ -3,6 +3,7 @@
 // arctan(y / x) = arctan(c) + arctan(t), t = (y - c x) / (x + c y), where numerator and
 // denominator are exact and |t| <= 2^-8. For k = 0, t is the quotient itself and t * P(t^2)
 // keeps its relative accuracy down to the denormal range.
+#include "numeric/soft/domain.h"
 #include "numeric/soft/primitive_tables.h"
 #include "numeric/soft/reciprocal.h"
 #include "numeric/soft/soft_arithmetic.h"
@@ -13,14 +14,8 @@ namespace {
 
 using namespace soft;
 
-bool isPositiveFinite(Extended value) {
-    const ValueClass c = classify(value);
-    return !value.negative() &&
-           (c == ValueClass::finiteClass || (c == ValueClass::zeroClass && value.significand != 0));
-}
-
 bool inDomain(Extended y, Extended x) {
-    if (!isPositiveFinite(y) || !isPositiveFinite(x)) return false;
+    if (!isPositiveFiniteNumber(y) || !isPositiveFiniteNumber(x)) return false;
     const Unpacked uy = unpack(y), ux = unpack(x);
     return uy.exponent < ux.exponent ||
            (uy.exponent == ux.exponent && uy.significand <= ux.significand);
@@ -46,7 +41,8 @@ Extended arctanOf(Extended y, Extended x, std::uint16_t& flags) {
     const Wide denominator = addWide(wideX, multiplyWide(c, wideY));
     const Wide t = multiplyWide(numerator, reciprocal(denominator));
     const Fixed fixedT = toFixed(t);
-    const Fixed series = evaluatePolynomial(arctanCoefficients, fixedMultiply(fixedT, fixedT));
+    const Fixed series =
+        evaluatePolynomial<arctanWideTerms>(arctanCoefficients, fixedMultiply(fixedT, fixedT));
     const Wide sum = addWide(arctanTable[k], multiplyWide(t, toWide(series)));
     return roundWide(sum, true, flags);
 }

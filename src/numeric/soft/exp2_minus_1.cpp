@@ -2,6 +2,7 @@
 // f = j/128 + g with |g| <= 1/256, and 2^f - 1 = (2^(j/128) - 1) + 2^(j/128) * g * P(g) with
 // both powers from a table. For j = 0 the first term vanishes and g * P(g) keeps its relative
 // accuracy however small f is; otherwise the two terms cannot cancel by more than a bit.
+#include "numeric/soft/domain.h"
 #include "numeric/soft/primitive_tables.h"
 #include "numeric/soft/soft_arithmetic.h"
 
@@ -12,9 +13,7 @@ namespace {
 using namespace soft;
 
 bool inDomain(Extended f) {
-    const ValueClass c = classify(f);
-    if (c == ValueClass::zeroClass) return true;
-    return c == ValueClass::finiteClass &&
+    return isFiniteNumber(f) &&
            (f.biasedExponent() < extendedBias ||
             (f.biasedExponent() == extendedBias && f.significand == integerBit));
 }
@@ -28,8 +27,8 @@ Extended exp2Minus1Of(Extended f, std::uint16_t& flags) {
     const Fixed g = fixedF - static_cast<Fixed>(j) * (Fixed{1} << 119);
     const Wide wideG = j == 0 ? wideF : toWide(g);
     const Wide power = exp2Table[j + exp2TableHalf];
-    const Wide gTerm =
-        multiplyWide(power, multiplyWide(wideG, toWide(evaluatePolynomial(exp2Coefficients, g))));
+    const Wide gTerm = multiplyWide(
+        power, multiplyWide(wideG, toWide(evaluatePolynomial<exp2WideTerms>(exp2Coefficients, g))));
     return roundWide(addWide(exp2Minus1Table[j + exp2TableHalf], gTerm), !wideG.isZero(), flags);
 }
 

@@ -132,11 +132,21 @@ constexpr Fixed fixedMultiply(Fixed a, Fixed b) {
     return (a < 0) != (b < 0) ? -result : result;
 }
 
-// Horner's rule: coefficients[0] + x * (coefficients[1] + x * (...)).
-template <int count>
+// Horner's rule: coefficients[0] + x * (coefficients[1] + x * (...)). Only the first
+// `wideTerms` steps need all 128 bits: what the higher terms add is multiplied by at least
+// x^wideTerms, so for a small x they run on the top 64 bits (2^-62), which is much faster.
+template <int wideTerms, int count>
 constexpr Fixed evaluatePolynomial(const Fixed (&coefficients)[count], Fixed x) {
-    Fixed sum = coefficients[count - 1];
-    for (int i = count - 2; i >= 0; --i) sum = coefficients[i] + fixedMultiply(sum, x);
+    static_assert(0 < wideTerms && wideTerms < count);
+    const auto narrowX = static_cast<std::int64_t>(x >> 64);
+    auto narrow = static_cast<std::int64_t>(coefficients[count - 1] >> 64);
+    for (int i = count - 2; i >= wideTerms; --i) {
+        const auto product = static_cast<__int128>(narrow) * narrowX;
+        narrow = static_cast<std::int64_t>(coefficients[i] >> 64) +
+                 static_cast<std::int64_t>(product >> (fixedFractionBits - 64));
+    }
+    Fixed sum = static_cast<Fixed>(narrow) * (Fixed{1} << 64);
+    for (int i = wideTerms - 1; i >= 0; --i) sum = coefficients[i] + fixedMultiply(sum, x);
     return sum;
 }
 

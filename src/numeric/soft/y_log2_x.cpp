@@ -2,6 +2,7 @@
 // x = 2^e * m with m in [sqrt(1/2), sqrt(2)), so that x near 1 has e = 0 and no cancellation;
 // m * c = 1 + r exactly with a table factor c, and log2 x = e - log2 c + r * P(r), where the
 // last term keeps its relative accuracy however small r is (x = 1 + 2^-63 gives r = 2^-63).
+#include "numeric/soft/domain.h"
 #include "numeric/soft/primitive_tables.h"
 #include "numeric/soft/soft_arithmetic.h"
 
@@ -11,21 +12,10 @@ namespace {
 
 using namespace soft;
 
-bool isPositiveFinite(Extended x) {
-    const ValueClass c = classify(x);
-    return !x.negative() &&
-           (c == ValueClass::finiteClass || (c == ValueClass::zeroClass && x.significand != 0));
-}
-
-bool isFinite(Extended y) {
-    const ValueClass c = classify(y);
-    return c == ValueClass::finiteClass || c == ValueClass::zeroClass;
-}
-
 // log2 of a finite x > 0; exact (and zero for x = 1) when x is a power of two, which `exact`
 // tells.
 Wide log2Of(Extended x, bool& exact) {
-    Unpacked u = unpack(x);
+    const Unpacked u = unpack(x);
     int e = u.exponent - extendedBias;
     // m = significand / 2^63, or half that when it is sqrt(2) or more; m as a fixed point.
     constexpr std::uint64_t sqrt2 = 0xB504F333F9DE6484u;
@@ -38,7 +28,8 @@ Wide log2Of(Extended x, bool& exact) {
     const Fixed r =
         static_cast<Fixed>((uint128{u.significand} * factor) << (47 - halve)) - fixedOne;
     exact = r == 0;
-    const Wide fraction = multiplyWide(toWide(r), toWide(evaluatePolynomial(log2Coefficients, r)));
+    const Wide fraction =
+        multiplyWide(toWide(r), toWide(evaluatePolynomial<log2WideTerms>(log2Coefficients, r)));
     return addWide(wideInteger(e), addWide(log2ReductionTable[i - logTableFirst], fraction));
 }
 
@@ -47,7 +38,7 @@ Wide log2Of(Extended x, bool& exact) {
 Extended SoftArithmetic::yLog2X(Extended y, Extended x) {
     std::uint16_t flags = 0;
     Extended result = indefinite;
-    if (isPositiveFinite(x) && isFinite(y)) {
+    if (isPositiveFiniteNumber(x) && isFiniteNumber(y)) {
         bool exact;
         const Wide logarithm = log2Of(x, exact);
         result = roundWide(multiplyWide(toWide(y), logarithm), !exact, flags);
