@@ -26,6 +26,9 @@ constexpr Extended makeExtended(bool negative, int biasedExponent, std::uint64_t
     return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)};
 }
 
+// The quiet NaN that an invalid operation delivers and that stands for a failed result.
+constexpr Extended indefinite = makeExtended(true, extendedMaxExponent, 0xC000000000000000u);
+
 // The operand classes of the run-time functions; the values are their table indices.
 enum class ValueClass { finiteClass = 0, zeroClass = 1, invalidClass = 2, infiniteClass = 3 };
 

@@ -14,7 +14,5 @@ constexpr Extended powRangeLimit = makeExtended(false, 0x400D, 0xFFFF00000000000
 // ln 2 rounded to nearest, the constant the 8087 loads with FLDLN2.
 constexpr Extended ln2 = makeExtended(false, 0x3FFE, 0xB17217F7D1CF79AC);
 constexpr Extended positiveInfinity = makeExtended(false, extendedMaxExponent, integerBit);
-// The quiet NaN that stands for a failed result.
-constexpr Extended indefinite = makeExtended(true, extendedMaxExponent, 0xC000000000000000);
 
 }  // namespace numeric::functions

@@ -9,17 +9,17 @@ namespace {
 using functions::Outcome;
 
 Outcome logOfFinite(Arithmetic& arithmetic, Extended x) {
-    if (x.negative()) return {functions::indefinite, MathFailure::domainFailure};
+    if (x.negative()) return {indefinite, MathFailure::domainFailure};
     return {arithmetic.yLog2X(functions::ln2, x)};
 }
 
 // The pole at zero; a denormal counts as zero.
 Outcome logOfZero(Arithmetic&, Extended) {
-    return {functions::indefinite, MathFailure::singularityFailure};
+    return {indefinite, MathFailure::singularityFailure};
 }
 
 Outcome logOfInfinity(Arithmetic&, Extended x) {
-    if (x.negative()) return {functions::indefinite, MathFailure::domainFailure};
+    if (x.negative()) return {indefinite, MathFailure::domainFailure};
     return {functions::positiveInfinity, MathFailure::overflowFailure};
 }
 

@@ -40,7 +40,7 @@ Outcome powOfFinite(Arithmetic& arithmetic, Extended base, Extended exponent) {
     bool negateResult = false;
     if (base.negative()) {
         const std::optional<bool> odd = integerIsOdd(exponent);
-        if (!odd) return {functions::indefinite, MathFailure::domainFailure};
+        if (!odd) return {indefinite, MathFailure::domainFailure};
         negateResult = *odd;
     }
     const Extended t = arithmetic.yLog2X(exponent, absolute(base));
@@ -67,7 +67,7 @@ Outcome powOfZero(Arithmetic&, Extended, Extended exponent) {
 // A finite base raised to ±infinity, or +infinity raised to a nonzero power: the limit is +0 or
 // +infinity (an overflow) as the power shrinks or grows, and 1 for the base 1.
 Outcome powLimit(Arithmetic& arithmetic, Extended base, Extended exponent) {
-    if (base.negative()) return {functions::indefinite, MathFailure::domainFailure};
+    if (base.negative()) return {indefinite, MathFailure::domainFailure};
     const Comparison baseToOne = arithmetic.compareExtended(base, extendedOne);
     if (baseToOne == Comparison::equal) return {extendedOne};
     const bool grows = (baseToOne == Comparison::greater) != exponent.negative();

@@ -41,12 +41,12 @@ Extended quotient(Extended a, Extended b, std::uint16_t& flags) {
                infiniteB = kindB == OperandKind::infinity;
     if (infiniteA && infiniteB) {
         flags |= invalidOperation;
-        return soft::indefinite;
+        return indefinite;
     }
     if (kindB == OperandKind::zero) {
         if (infiniteA) return soft::signedInfinity(negative);
         flags |= kindA == OperandKind::zero ? invalidOperation : zeroDivide;
-        return kindA == OperandKind::zero ? soft::indefinite : soft::signedInfinity(negative);
+        return kindA == OperandKind::zero ? indefinite : soft::signedInfinity(negative);
     }
     flags |= soft::denormalFlag(kindA, kindB);
     if (infiniteA) return soft::signedInfinity(negative);

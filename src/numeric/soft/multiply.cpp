@@ -30,7 +30,7 @@ Extended product(Extended a, Extended b, std::uint16_t& flags) {
     if (kindA == OperandKind::infinity || kindB == OperandKind::infinity) {
         if (kindA == OperandKind::zero || kindB == OperandKind::zero) {
             flags |= invalidOperation;
-            return soft::indefinite;
+            return indefinite;
         }
         return soft::signedInfinity(negative);
     }

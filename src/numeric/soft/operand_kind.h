@@ -21,9 +21,6 @@ enum class OperandKind {
 
 constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
 
-// The indefinite, the quiet NaN that an invalid operation delivers when no operand is a NaN.
-constexpr Extended indefinite = makeExtended(true, extendedMaxExponent, integerBit | quietBit);
-
 // A number with the integer bit set and an exponent of neither zero nor all ones: the fast path.
 constexpr bool isNormal(Extended value) {
     const unsigned exponent = value.biasedExponent();

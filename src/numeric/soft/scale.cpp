@@ -46,7 +46,7 @@ Extended scaled(Extended value, Extended n, std::uint16_t& flags) {
         const OperandKind vanishing = n.negative() ? OperandKind::infinity : OperandKind::zero;
         if (kindValue == vanishing) {
             flags |= invalidOperation;
-            return soft::indefinite;
+            return indefinite;
         }
         if (kindValue != OperandKind::infinity && kindValue != OperandKind::zero) {
             return n.negative() ? soft::signedZero(value.negative())
