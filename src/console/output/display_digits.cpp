@@ -1,0 +1,45 @@
+#include "console/output/display_digits.h"
+
+#include <cstring>
+
+namespace console {
+
+namespace {
+using Wide = unsigned __int128;
+
+constexpr int sumFractionBits = 72;
+constexpr Wide roundingAddend = Wide{922} << (sumFractionBits - 64);  // 922 × 2^-64
+constexpr std::uint64_t tenToThe8 = 100000000;
+constexpr std::uint64_t tenToThe16 = tenToThe8 * tenToThe8;
+
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Eight decimal digits of value < 10^8, leading zeros included.
+void writeEightDigits(std::uint32_t value, char* out) {
+    for (int pair = 3; pair >= 0; --pair) {
+        std::memcpy(out + 2 * pair, digitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+}
+}  // namespace
+
+DecimalDigits cutDigits(numeric::Extended scaled, int exponent) {
+    // scaled = significand × 2^-(63 + k), k from 1 to 4 for values in [1/16, 1): at most 67
+    // fractional bits, so the sum with 72 fractional bits is exact.
+    const int k = numeric::extendedBias - scaled.biasedExponent();
+    const Wide sum = (Wide{scaled.significand} << (sumFractionBits - 63 - k)) + roundingAddend;
+    const std::uint64_t digits = static_cast<std::uint64_t>((sum * tenToThe16) >> sumFractionBits);
+
+    DecimalDigits result;
+    result.exponent = exponent;
+    writeEightDigits(static_cast<std::uint32_t>(digits / tenToThe8), result.digits);
+    writeEightDigits(static_cast<std::uint32_t>(digits % tenToThe8), result.digits + 8);
+    result.count = 16;
+    while (result.digits[result.count - 1] == '0') --result.count;
+    return result;
+}
+
+}  // namespace console
