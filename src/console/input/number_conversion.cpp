@@ -1,0 +1,67 @@
+// One item in three steps: read the number (decimal, or radix after "&"); apply the type
+// suffix, then report an overflow; take the terminator after the blanks.
+#include "console/input/number_conversion.h"
+
+#include "console/input/decimal_number.h"
+#include "console/input/line_characters.h"
+#include "console/input/radix_number.h"
+#include "runtime/run_time_error.h"
+
+namespace console {
+
+namespace {
+NumberText decimalNumber(numeric::Arithmetic& arithmetic, const DecimalText& text,
+                         numeric::StepPath path) {
+    if (path == numeric::StepPath::integerSteps) {
+        numeric::IntegerSteps steps;
+        return decimalValue(steps, text);
+    }
+    numeric::ArithmeticSteps steps(arithmetic);
+    return decimalValue(steps, text);
+}
+
+// The suffix is the very next character: a decimal number has taken the blanks after it, a
+// radix number has not.
+const unsigned char* applySuffix(const unsigned char* p, const NumberText& number) {
+    switch (*p) {
+        case '#':
+        case '!':
+            return p + 1;
+        case '%':
+            if (number.notInt16) runtime::raiseError(runtime::typeMismatch);
+            return p + 1;
+        case '&':
+            if (number.notInt32) runtime::raiseError(runtime::typeMismatch);
+            return p + 1;
+        default:
+            return p;
+    }
+}
+}  // namespace
+
+ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line, std::size_t start,
+                              numeric::StepPath path) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(line);
+    const unsigned char* p = skipOuterBlanks(begin + start);
+    NumberText number;
+    if (*p == '&') {
+        p = scanRadix(p + 1, number);
+    } else {
+        DecimalText text;
+        p = scanDecimal(p, text);
+        number = decimalNumber(arithmetic, text, path);
+    }
+    p = applySuffix(p, number);
+    if (number.overflow) runtime::raiseError(runtime::overflow);
+
+    p = skipOuterBlanks(p);
+    ConvertedNumber result{.value = number.value,
+                           .notInt32 = number.notInt32,
+                           .notInt16 = number.notInt16,
+                           .terminator = static_cast<char>(foldCase(*p))};
+    if (*p != 0) ++p;  // the line's 0 byte is never passed
+    result.end = static_cast<std::size_t>(p - begin);
+    return result;
+}
+
+}  // namespace console
