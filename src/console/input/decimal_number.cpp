@@ -18,26 +18,6 @@ constexpr std::uint64_t powerOfTen(int count) {
     return value;
 }
 
-// The integer reading: the digits before any point, accumulated in 32 bits.
-struct IntegerReading {
-    std::uint32_t value = 0;
-    bool digits = false;
-    bool tooLarge = false;
-
-    void add(unsigned digit) {
-        digits = true;
-        if (value > (0xFFFFFFFFu - digit) / 10) tooLarge = true;
-        value = value * 10 + digit;
-    }
-};
-
-void classifyInteger(const IntegerReading& integer, bool decimalForm, DecimalText& text) {
-    const std::uint32_t limit32 = text.negative ? 0x80000000u : 0x7FFFFFFFu;
-    const std::uint32_t limit16 = text.negative ? 0x8000u : 0x7FFFu;
-    text.notInt32 = decimalForm || !integer.digits || integer.tooLarge || integer.value > limit32;
-    text.notInt16 = text.notInt32 || integer.value > limit16;
-}
-
 // E or D, an optional sign and digits; saturates at 32767 in magnitude.
 const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     p = skipInnerBlanks(p + 1);
@@ -52,6 +32,16 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     exponent = negative ? -value : value;
     return p;
 }
+
+// The integer reading of the same text (sign and digits, stopped at the first non-digit) is
+// the significand as read whenever it can pass: without point and exponent letter all digits
+// stand before the point, and more than 18 of them exceed 32 bits anyway.
+void classifyInteger(std::uint64_t read, bool anyDigit, bool notInteger, DecimalText& text) {
+    const std::uint64_t limit32 = text.negative ? 0x80000000u : 0x7FFFFFFFu;
+    const std::uint64_t limit16 = text.negative ? 0x8000u : 0x7FFFu;
+    text.notInt32 = notInteger || !anyDigit || read > limit32;
+    text.notInt16 = text.notInt32 || read > limit16;
+}
 }  // namespace
 
 const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
@@ -59,45 +49,49 @@ const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     text.negative = *p == '-';
     if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
 
-    // The significand is read as 0.d1…d18 × 10^18; each digit before the point moves the
-    // point one place right, each leading zero one place left.
+    // The significand is read as 0.d1…d18 × 10^18: a digit before the point moves the point
+    // one place right, a zero before the first nonzero digit one place left.
     int scale = -significantDigits;
-    int kept = 0;
     bool anyDigit = false;
     bool point = false;
-    IntegerReading integer;
+    for (;; p = skipInnerBlanks(p + 1)) {  // the zeros before the first nonzero digit
+        if (*p == '0') {
+            anyDigit = true;
+            scale -= point;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    int kept = 0;
+    std::uint64_t digits = 0;
     for (;; p = skipInnerBlanks(p + 1)) {
         if (isDecimalDigit(*p)) {
-            const unsigned digit = *p - '0';
             anyDigit = true;
-            if (!point) {
-                ++scale;
-                integer.add(digit);
-            }
-            if (kept == 0 && digit == 0) {
-                --scale;
-            } else if (kept < significantDigits) {
-                text.digits = text.digits * 10 + digit;
+            scale += !point;
+            if (kept < significantDigits) {  // further digits are cut
+                digits = digits * 10 + (*p - '0');
                 ++kept;
             }
         } else if (*p == '.' && !point) {
             point = true;
         } else {
-            // A second point is consumed only when no digit came before it.
-            if (*p == '.' && !anyDigit) p = skipInnerBlanks(p + 1);
             break;
         }
     }
+    // A second point is consumed only when no digit came before it.
+    if (*p == '.' && !anyDigit) p = skipInnerBlanks(p + 1);
 
     int exponent = 0;
     const unsigned char letter = foldCase(*p);
     const bool hasLetter = letter == 'E' || letter == 'D';
     if (hasLetter) p = scanExponent(p, exponent);
 
-    classifyInteger(integer, point || hasLetter, text);
+    classifyInteger(digits, anyDigit, point || hasLetter, text);
     text.nonzero = kept > 0;
     if (text.nonzero) {
-        text.digits *= powerOfTen(significantDigits - kept);
+        text.digits = digits * powerOfTen(significantDigits - kept);
         text.power = std::clamp(exponent + scale, smallestPower, largestPower);
     }
     return p;

@@ -7,8 +7,7 @@ namespace console {
 namespace {
 using Wide = unsigned __int128;
 
-constexpr int sumFractionBits = 72;
-constexpr Wide roundingAddend = Wide{922} << (sumFractionBits - 64);  // 922 × 2^-64
+constexpr Wide addendUnits = 922;  // the rounding addend in units of 2^-64
 constexpr std::uint64_t tenToThe8 = 100000000;
 constexpr std::uint64_t tenToThe16 = tenToThe8 * tenToThe8;
 
@@ -27,11 +26,12 @@ void writeEightDigits(std::uint32_t value, char* out) {
 }  // namespace
 
 DecimalDigits cutDigits(numeric::Extended scaled, int exponent) {
-    // scaled = significand × 2^-(63 + k), k from 1 to 4 for values in [1/16, 1): at most 67
-    // fractional bits, so the sum with 72 fractional bits is exact.
+    // scaled = significand × 2^-(63 + k), k from 1 to 4 for values in [1/16, 1); the addend is
+    // 922 × 2^-64. So (scaled + addend) × 10^16 = (significand + 922 × 2^(k-1)) × 10^16 /
+    // 2^(63 + k), formed exactly in 128 bits; the floor is the high half shifted by k - 1.
     const int k = numeric::extendedBias - scaled.biasedExponent();
-    const Wide sum = (Wide{scaled.significand} << (sumFractionBits - 63 - k)) + roundingAddend;
-    const std::uint64_t digits = static_cast<std::uint64_t>((sum * tenToThe16) >> sumFractionBits);
+    const Wide sum = Wide{scaled.significand} * tenToThe16 + (addendUnits * tenToThe16 << (k - 1));
+    const std::uint64_t digits = static_cast<std::uint64_t>(sum >> 64) >> (k - 1);
 
     DecimalDigits result;
     result.exponent = exponent;

@@ -7,6 +7,7 @@ namespace console {
 
 namespace {
 constexpr int mostPlaces = 16;
+constexpr int mostDigits = 16;
 
 char* writeFixed(const char* digits, int count, int exponent, char* out) {
     if (exponent >= count) {  // a whole number: no point
@@ -26,14 +27,13 @@ char* writeFixed(const char* digits, int count, int exponent, char* out) {
     return out - exponent + count;
 }
 
-// d1[.d2…dn]D±XX with at least two exponent digits.
+// d1[.d2…dn]D±XX with at least two exponent digits. The 16 digits are copied whole, the
+// fixed-size copy being the cheap one; the exponent then overwrites what lies past dn.
 char* writeExponent(const char* digits, int count, int exponent, char* out) {
-    *out++ = digits[0];
-    if (count > 1) {
-        *out++ = '.';
-        std::memcpy(out, digits + 1, count - 1);
-        out += count - 1;
-    }
+    out[0] = digits[0];
+    out[1] = '.';
+    std::memcpy(out + 2, digits + 1, mostDigits - 1);
+    out += count > 1 ? count + 1 : 1;
     const int shown = exponent - 1;
     *out++ = 'D';
     *out++ = shown >= 0 ? '+' : '-';
