@@ -1,6 +1,7 @@
 #include "console/input/decimal_number.h"
 
 #include <algorithm>
+#include <array>
 
 #include "console/input/line_characters.h"
 
@@ -12,11 +13,16 @@ constexpr int smallestPower = -346;  // every nonzero 18-digit significand under
 constexpr int largestPower = 314;    // and overflows above it
 constexpr int exponentSaturation = 32767;
 
-constexpr std::uint64_t powerOfTen(int count) {
-    std::uint64_t value = 1;
-    while (count-- > 0) value *= 10;
-    return value;
-}
+// 10^0 to 10^17, the factors that pad a significand to 18 digits.
+constexpr auto paddingFactors = [] {
+    std::array<std::uint64_t, significantDigits> factors{};
+    std::uint64_t factor = 1;
+    for (std::uint64_t& entry : factors) {
+        entry = factor;
+        factor *= 10;
+    }
+    return factors;
+}();
 
 // E or D, an optional sign and digits; saturates at 32767 in magnitude.
 const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
@@ -33,53 +39,60 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     return p;
 }
 
-// The integer reading of the same text (sign and digits, stopped at the first non-digit) is
-// the significand as read whenever it can pass: without point and exponent letter all digits
-// stand before the point, and more than 18 of them exceed 32 bits anyway.
-void classifyInteger(std::uint64_t read, bool anyDigit, bool notInteger, DecimalText& text) {
-    const std::uint64_t limit32 = text.negative ? 0x80000000u : 0x7FFFFFFFu;
-    const std::uint64_t limit16 = text.negative ? 0x8000u : 0x7FFFu;
-    text.notInt32 = notInteger || !anyDigit || read > limit32;
-    text.notInt16 = text.notInt32 || read > limit16;
-}
 }  // namespace
+
+// The significand as read: the first 18 significant digits, and the power of ten of the
+// digit after the last one read in units of the first, counted as 0.d1…d18 × 10^18 expects.
+struct Significand {
+    std::uint64_t digits = 0;
+    int kept = 0;
+    int scale = -significantDigits;
+};
+
+// Digits and inner blanks up to anything else; a digit before the point moves the point one
+// place right. Further digits than 18 are cut.
+template <bool beforePoint>
+const unsigned char* readDigits(const unsigned char* p, Significand& significand, bool& anyDigit) {
+    for (;; ++p) {
+        if (const unsigned digit = *p - '0'; digit < 10) {
+            anyDigit = true;
+            significand.scale += beforePoint;
+            if (significand.kept < significantDigits) {
+                significand.digits = significand.digits * 10 + digit;
+                ++significand.kept;
+            }
+        } else if (!isInnerBlank(*p)) {
+            return p;
+        }
+    }
+}
 
 const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     p = skipInnerBlanks(p);
     text.negative = *p == '-';
     if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
 
-    // The significand is read as 0.d1…d18 × 10^18: a digit before the point moves the point
-    // one place right, a zero before the first nonzero digit one place left.
-    int scale = -significantDigits;
+    // A zero before the first nonzero digit moves the point one place left (before the point
+    // it also moved it right: no change).
+    Significand significand;
     bool anyDigit = false;
     bool point = false;
-    for (;; p = skipInnerBlanks(p + 1)) {  // the zeros before the first nonzero digit
+    for (;; p = skipInnerBlanks(p + 1)) {
         if (*p == '0') {
             anyDigit = true;
-            scale -= point;
+            significand.scale -= point;
         } else if (*p == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    int kept = 0;
-    std::uint64_t digits = 0;
-    for (;; p = skipInnerBlanks(p + 1)) {
-        if (isDecimalDigit(*p)) {
-            anyDigit = true;
-            scale += !point;
-            if (kept < significantDigits) {  // further digits are cut
-                digits = digits * 10 + (*p - '0');
-                ++kept;
-            }
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    if (!point) {
+        p = readDigits<true>(p, significand, anyDigit);
+        point = *p == '.';
+        if (point) ++p;
     }
+    p = readDigits<false>(p, significand, anyDigit);
     // A second point is consumed only when no digit came before it.
     if (*p == '.' && !anyDigit) p = skipInnerBlanks(p + 1);
 
@@ -88,11 +101,12 @@ const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     const bool hasLetter = letter == 'E' || letter == 'D';
     if (hasLetter) p = scanExponent(p, exponent);
 
-    classifyInteger(digits, anyDigit, point || hasLetter, text);
-    text.nonzero = kept > 0;
+    text.integerForm = anyDigit && !point && !hasLetter;
+    text.integer = significand.digits;
+    text.nonzero = significand.kept > 0;
     if (text.nonzero) {
-        text.digits = digits * powerOfTen(significantDigits - kept);
-        text.power = std::clamp(exponent + scale, smallestPower, largestPower);
+        text.digits = significand.digits * paddingFactors[significantDigits - significand.kept];
+        text.power = std::clamp(exponent + significand.scale, smallestPower, largestPower);
     }
     return p;
 }

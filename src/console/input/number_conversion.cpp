@@ -10,14 +10,16 @@
 namespace console {
 
 namespace {
-NumberText decimalNumber(numeric::Arithmetic& arithmetic, const DecimalText& text,
-                         numeric::StepPath path) {
+// The number is filled in place: copies of it as a whole cost more than the conversion.
+void decimalNumber(numeric::Arithmetic& arithmetic, const DecimalText& text, numeric::StepPath path,
+                   NumberText& number) {
     if (path == numeric::StepPath::integerSteps) {
         numeric::IntegerSteps steps;
-        return decimalValue(steps, text);
+        decimalValue(steps, text, number);
+    } else {
+        numeric::ArithmeticSteps steps(arithmetic);
+        decimalValue(steps, text, number);
     }
-    numeric::ArithmeticSteps steps(arithmetic);
-    return decimalValue(steps, text);
 }
 
 // The suffix is the very next character: a decimal number has taken the blanks after it, a
@@ -49,7 +51,7 @@ ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line,
     } else {
         DecimalText text;
         p = scanDecimal(p, text);
-        number = decimalNumber(arithmetic, text, path);
+        decimalNumber(arithmetic, text, path, number);
     }
     p = applySuffix(p, number);
     if (number.overflow) runtime::raiseError(runtime::overflow);

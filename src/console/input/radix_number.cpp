@@ -46,9 +46,11 @@ const unsigned char* scanRadix(const unsigned char* p, NumberText& number) {
         if (pattern > (0xFFFFFFFFu - digit) / radix) tooLong = true;
         pattern = pattern * radix + digit;
     }
-    number = NumberText{};  // no digit: 0, and no integer
-    if (anyDigit) classify(pattern, minus, *p == '&', number);
-    if (tooLong) number = NumberText{.value = 0, .overflow = true};
+    if (anyDigit) classify(pattern, minus, *p == '&', number);  // else 0, and no integer
+    if (tooLong) {
+        number.notInt32 = number.notInt16 = true;
+        number.overflow = true;
+    }
     return p;
 }
 

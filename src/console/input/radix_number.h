@@ -10,7 +10,8 @@
 
 namespace console {
 
-// p: the character after "&"; returns the position after the digits.
+// p: the character after "&"; number as default-constructed. Returns the position after the
+// digits.
 const unsigned char* scanRadix(const unsigned char* p, NumberText& number);
 
 }  // namespace console
