@@ -16,12 +16,18 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Eight decimal digits of value < 10^8, leading zeros included.
+void writeTwoDigits(std::uint32_t value, char* out) {
+    std::memcpy(out, digitPairs + 2 * value, 2);
+}
+
+// Eight decimal digits of value < 10^8, leading zeros included; the halves in parallel.
 void writeEightDigits(std::uint32_t value, char* out) {
-    for (int pair = 3; pair >= 0; --pair) {
-        std::memcpy(out + 2 * pair, digitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    writeTwoDigits(high / 100, out);
+    writeTwoDigits(high % 100, out + 2);
+    writeTwoDigits(low / 100, out + 4);
+    writeTwoDigits(low % 100, out + 6);
 }
 }  // namespace
 

@@ -37,11 +37,13 @@ char* writeExponent(const char* digits, int count, int exponent, char* out) {
     const int shown = exponent - 1;
     *out++ = 'D';
     *out++ = shown >= 0 ? '+' : '-';
+    // Three digits written, the hundreds then overwritten when they are 0: no branch.
     const int magnitude = std::abs(shown);
-    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-    return out;
+    const int hundreds = magnitude >= 100;
+    out[0] = static_cast<char>('0' + magnitude / 100);
+    out[hundreds] = static_cast<char>('0' + magnitude / 10 % 10);
+    out[hundreds + 1] = static_cast<char>('0' + magnitude % 10);
+    return out + hundreds + 2;
 }
 }  // namespace
 
