@@ -47,6 +47,17 @@ void expectSameSteps(numeric::Arithmetic& arithmetic) {
         ASSERT_EQ(numeric::IntegerSteps::multiply(a, b), steps.multiply(a, b));
         ASSERT_EQ(numeric::IntegerSteps::atLeast(a, b), steps.atLeast(a, b));
     }
+    // Operands with few bits set make products whose dropped half is an exact tie or close
+    // to one, with and without the carry into a new power of two.
+    for (int i = 0; i < corpusSize; ++i) {
+        const int shift = static_cast<int>(engine() % 63);
+        const Extended a = randomExtended(engine, 0x3F00, 0x4100);
+        const Extended b = numeric::makeExtended(
+            false, 0x3FFF, numeric::integerBit | ((engine() % 4) << shift) | (engine() % 2));
+        ASSERT_EQ(numeric::IntegerSteps::multiply(a, b), steps.multiply(a, b));
+    }
+    const Extended allOnes = numeric::makeExtended(false, 0x3FFF, ~std::uint64_t{0});
+    ASSERT_EQ(numeric::IntegerSteps::multiply(allOnes, allOnes), steps.multiply(allOnes, allOnes));
     const int extendedOf = numeric::extendedBias;
     for (int i = 0; i < corpusSize; ++i) {
         const Extended value = randomExtended(engine, extendedOf - 1140, extendedOf + 1023);
