@@ -39,10 +39,8 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     return p;
 }
 
-}  // namespace
-
-// The significand as read: the first 18 significant digits, and the power of ten of the
-// digit after the last one read in units of the first, counted as 0.d1…d18 × 10^18 expects.
+// The first 18 significant digits as read, and the scale count: the power of ten that takes
+// the 18-digit integer they make (padded with zeros) to the value.
 struct Significand {
     std::uint64_t digits = 0;
     int kept = 0;
@@ -66,6 +64,8 @@ const unsigned char* readDigits(const unsigned char* p, Significand& significand
         }
     }
 }
+
+}  // namespace
 
 const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     p = skipInnerBlanks(p);

@@ -10,7 +10,7 @@
 namespace console {
 
 namespace {
-// The number is filled in place: copies of it as a whole cost more than the conversion.
+// Fills the number in place: on a conversion this short, copying it back would show.
 void decimalNumber(numeric::Arithmetic& arithmetic, const DecimalText& text, numeric::StepPath path,
                    NumberText& number) {
     if (path == numeric::StepPath::integerSteps) {

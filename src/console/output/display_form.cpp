@@ -3,9 +3,9 @@
 // lay the digits out in fixed or exponent form.
 #include "console/output/display_form.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "console/output/display_digits.h"
 #include "console/output/display_layout.h"
@@ -37,8 +37,7 @@ DecimalDigits digitsOf(numeric::Arithmetic& arithmetic, double magnitude, numeri
 
 std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out,
                         numeric::StepPath path) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
     if ((bits << 1) == 0) return layOutDisplayForm(' ', "0", 1, 1, out);  // -0 too
     const char sign = (bits >> 63) != 0 ? '-' : ' ';
     if ((bits & exponentField) == exponentField) return layOutNotFinite(bits, sign, out);

@@ -14,12 +14,13 @@ namespace console {
 constexpr std::size_t displayFormCapacity = 23;
 
 // Writes the form into out (displayFormCapacity characters at least, no terminating 0) and
-// returns its length. The integer steps give the digits the arithmetic's own steps give; the
-// path is chosen only by tests and benchmarks, which compare the two.
+// returns its length. The scaling runs on the integer steps, which give the digits that the
+// arithmetic's own steps give, or on the arithmetic itself: tests and benchmarks choose the
+// path to compare the two.
 std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out,
                         numeric::StepPath path = numeric::StepPath::integerSteps);
 
-// The scaling runs on the given arithmetic (the one chosen at start-up in the program).
+// The form as a text, for the callers that keep it.
 std::string displayForm(numeric::Arithmetic& arithmetic, double value);
 
 }  // namespace console
