@@ -12,6 +12,7 @@ enum ErrorCode : std::uint16_t {
     illegalFunctionCall = 5,
     overflow = 6,
     divisionByZero = 11,
+    typeMismatch = 13,
     deviceTimeout = 24,
     deviceFault = 25,
     outOfPaper = 27,

@@ -1,0 +1,114 @@
+#include "console/input/decimal_number.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/input/line_characters.h"
+
+namespace console {
+
+namespace {
+constexpr int significantDigits = 18;
+constexpr int smallestPower = -346;  // every nonzero 18-digit significand underflows below it
+constexpr int largestPower = 314;    // and overflows above it
+constexpr int exponentSaturation = 32767;
+
+// 10^0 to 10^17, the factors that pad a significand to 18 digits.
+constexpr auto paddingFactors = [] {
+    std::array<std::uint64_t, significantDigits> factors{};
+    std::uint64_t factor = 1;
+    for (std::uint64_t& entry : factors) {
+        entry = factor;
+        factor *= 10;
+    }
+    return factors;
+}();
+
+// E or D, an optional sign and digits; saturates at 32767 in magnitude.
+const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
+    p = skipInnerBlanks(p + 1);
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
+    int value = 0;
+    for (; isDecimalDigit(*p); p = skipInnerBlanks(p + 1)) {
+        value = value > exponentSaturation / 10
+                    ? exponentSaturation
+                    : std::min(value * 10 + (*p - '0'), exponentSaturation);
+    }
+    exponent = negative ? -value : value;
+    return p;
+}
+
+// The first 18 significant digits as read, and the scale count: the power of ten that takes
+// the 18-digit integer they make (padded with zeros) to the value.
+struct Significand {
+    std::uint64_t digits = 0;
+    int kept = 0;
+    int scale = -significantDigits;
+};
+
+// Digits and inner blanks up to anything else; a digit before the point moves the point one
+// place right. Further digits than 18 are cut.
+template <bool beforePoint>
+const unsigned char* readDigits(const unsigned char* p, Significand& significand, bool& anyDigit) {
+    for (;; ++p) {
+        if (const unsigned digit = *p - '0'; digit < 10) {
+            anyDigit = true;
+            significand.scale += beforePoint;
+            if (significand.kept < significantDigits) {
+                significand.digits = significand.digits * 10 + digit;
+                ++significand.kept;
+            }
+        } else if (!isInnerBlank(*p)) {
+            return p;
+        }
+    }
+}
+
+}  // namespace
+
+const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
+    p = skipInnerBlanks(p);
+    text.negative = *p == '-';
+    if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
+
+    // A zero before the first nonzero digit moves the point one place left (before the point
+    // it also moved it right: no change).
+    Significand significand;
+    bool anyDigit = false;
+    bool point = false;
+    for (;; p = skipInnerBlanks(p + 1)) {
+        if (*p == '0') {
+            anyDigit = true;
+            significand.scale -= point;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!point) {
+        p = readDigits<true>(p, significand, anyDigit);
+        point = *p == '.';
+        if (point) ++p;
+    }
+    p = readDigits<false>(p, significand, anyDigit);
+    // A second point is consumed only when no digit came before it.
+    if (*p == '.' && !anyDigit) p = skipInnerBlanks(p + 1);
+
+    int exponent = 0;
+    const unsigned char letter = foldCase(*p);
+    const bool hasLetter = letter == 'E' || letter == 'D';
+    if (hasLetter) p = scanExponent(p, exponent);
+
+    text.integerForm = anyDigit && !point && !hasLetter;
+    text.integer = significand.digits;
+    text.nonzero = significand.kept > 0;
+    if (text.nonzero) {
+        text.digits = significand.digits * paddingFactors[significantDigits - significand.kept];
+        text.power = std::clamp(exponent + significand.scale, smallestPower, largestPower);
+    }
+    return p;
+}
+
+}  // namespace console

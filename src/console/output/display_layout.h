@@ -1,0 +1,13 @@
+#pragma once
+// The layout of the display form: the digit string in fixed form when no digit lies more than
+// 16 places before or after the point, otherwise in exponent form with the letter D.
+
+#include <cstddef>
+
+namespace console {
+
+// The sign position, then digits[0..count) as 0.d1 d2 … × 10^exponent; returns the length.
+// For the exponent form, digits holds 16 characters and out 23, whatever the count.
+std::size_t layOutDisplayForm(char sign, const char* digits, int count, int exponent, char* out);
+
+}  // namespace console
