@@ -86,19 +86,24 @@ TEST_P(ArcsineEvaluation, StoringAnOverflowingShiftedValueRaisesOverflowAtTheSto
     EXPECT_EQ(variables.shiftedValue, 0.0);
 }
 
-TEST_P(ArcsineEvaluation, LargeNegativeInputsEndInTheLogarithmOrGiveAFiniteValue) {
-    // The cancelling sum holds only last-place errors here: either a small value or exactly 0,
-    // which the logarithm refuses.
-    ProgramVariables variables;
-    variables.x = -1e20;
-    try {
+// Below -1 the shifted value is formed without the cancelling sum, so the imaginary part is
+// the mirror of the one for |x| at every magnitude, and no finite input fails.
+TEST_P(ArcsineEvaluation, NegativeInputsGiveTheMirroredImaginaryPart) {
+    struct Case {
+        double x;
+        double imaginaryPart;  // acosh |x|
+    };
+    for (const Case c : {Case{-2.0, 1.3169578969248166}, Case{-10.0, 2.993222846126381},
+                         Case{-1e5, 12.206072645505174}, Case{-4.3e9, 22.875028040205873},
+                         Case{-1e10, 23.7189981105004}, Case{-1e20, 46.74484904044086},
+                         Case{-1e100, 230.95165647996453}, Case{-1e300, 691.4686750787736},
+                         Case{-1.7976931348623157e308, 710.4758600739439}}) {
+        ProgramVariables variables;
+        variables.x = c.x;
         app::evaluateComplexArcsine(*arithmetic, variables);
-        EXPECT_TRUE(std::isfinite(variables.logMagnitude));
-        EXPECT_EQ(variables.realPart, -1.5707963267948966);
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), runtime::illegalFunctionCall);
-        EXPECT_EQ(error.location(), app::location::complexLogarithm);
-        EXPECT_EQ(variables.shiftedValue, 0.0);
+        EXPECT_EQ(variables.realPart, -1.5707963267948966) << c.x;
+        EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.imaginaryPart * 2e-16) << c.x;
+        EXPECT_LT(variables.shiftedValue, 0.0) << c.x;
     }
 }
 
