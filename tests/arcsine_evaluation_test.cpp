@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "app/program_locations.h"
+#include "console/output/display_form.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
 
@@ -105,6 +110,44 @@ TEST_P(ArcsineEvaluation, NegativeInputsGiveTheMirroredImaginaryPart) {
         EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.imaginaryPart * 2e-16) << c.x;
         EXPECT_LT(variables.shiftedValue, 0.0) << c.x;
     }
+}
+
+// For x > 1 and -x the written imaginary parts are the same digits with opposite signs. Where
+// the two logarithms differ in their last bits, the 16th digit may differ, but only when the
+// value lies next to a rounding boundary of that digit.
+TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> decades(1e-6, 300.0);  // x from just above 1
+    constexpr int samples = 3000;
+    int lastDigitDifferences = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        const double x = std::pow(10.0, decades(random));
+        ProgramVariables positive, negative;
+        positive.x = x;
+        negative.x = -x;
+        app::evaluateComplexArcsine(*arithmetic, positive);
+        app::evaluateComplexArcsine(*arithmetic, negative);
+        std::string written = console::displayForm(*arithmetic, -positive.logMagnitude);
+        std::string mirrored = console::displayForm(*arithmetic, -negative.logMagnitude);
+        ASSERT_EQ(written[0], '-') << x;
+        ASSERT_EQ(mirrored[0], ' ') << x;
+        written.erase(0, 1);
+        mirrored.erase(0, 1);
+        if (written == mirrored) continue;
+        ++lastDigitDifferences;
+        // Neighbouring 16-digit decimals, from logarithms a few last places apart.
+        const double a = std::strtod(written.c_str(), nullptr);
+        const double b = std::strtod(mirrored.c_str(), nullptr);
+        const double unit = std::pow(10.0, std::floor(std::log10(a)) - 15);
+        EXPECT_LE(std::fabs(a - b), 1.5 * unit) << x << ": " << written << " " << mirrored;
+        const double gap = std::fabs(positive.logMagnitude + negative.logMagnitude);
+        EXPECT_LE(gap, 4 * (std::nextafter(positive.logMagnitude, 1e308) - positive.logMagnitude))
+            << x;
+    }
+    RecordProperty("lastDigitDifferences", lastDigitDifferences);
+    std::printf("symmetry: %d of %d samples differ in the last digit\n", lastDigitDifferences,
+                samples);
+    EXPECT_LT(lastDigitDifferences, samples / 20);
 }
 
 #ifdef ARCSINE_HAS_X87
