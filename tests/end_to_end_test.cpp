@@ -1,7 +1,6 @@
-// The program itself, with redirected standard streams.
+// The program itself, with redirected standard streams: the exact bytes it writes and its
+// exit code.
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 #include "support/program_run.h"
 
@@ -9,36 +8,83 @@ namespace {
 
 using testing_support::runProgram;
 
-TEST(EndToEnd, RealResultRunEndsNormally) {
-    const auto run = runProgram("0.5\rk");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output.rfind("Calculate the arcsine(x)\r\nInput x? ", 0), 0u) << run.output;
-    EXPECT_NE(run.output.find(".5235987755982989 \r\n\r\nPRESS ANY KEY TO CONTINUE\r\n"),
-              std::string::npos)
-        << run.output;
+const std::string title = "Calculate the arcsine(x)\r\n";
+const std::string request = "\r\nPRESS ANY KEY TO CONTINUE\r\n";
+
+struct ByteCase {
+    std::string input;
+    std::string output;
+};
+
+TEST(EndToEnd, RedirectedRunsWriteExactlyTheseBytes) {
+    const ByteCase cases[] = {
+        {"0.5\rk", title + "Input x? 0.5\r\nThe arcsine( .5 )= .5235987755982989 \r\n" + request},
+        {"2\rk",
+         title + "Input x? 2\r\nThe arcsine( 2 )=( 1.570796326794897 ,-1.316957896924817 )\r\n" +
+             request},
+        {"-2\rk",
+         title + "Input x? -2\r\nThe arcsine(-2 )=(-1.570796326794897 , 1.316957896924817 )\r\n" +
+             request},
+        {"-1e20\rk", title +
+                         "Input x? -1e20\r\nThe arcsine(-1D+20 )=(-1.570796326794897 , "
+                         "46.74484904044086 )\r\n" +
+                         request},
+        // A line feed after the carriage return is one more byte: it answers the key request.
+        {"1\r\n", title + "Input x? 1\r\nThe arcsine( 1 )= 1.570796326794897 \r\n" + request},
+        {"abc\r1e999\r5.5%\r0\rk",
+         title +
+             "Input x? abc\r\n\r\nRedo from start\r\nInput x? 1e999\r\n\r\nOverflow\r\nRedo from "
+             "start\r\nInput x? 5.5%\r\n\r\nType mismatch\r\nRedo from start\r\nInput x? "
+             "0\r\nThe arcsine( 0 )= 0 \r\n" +
+             request},
+        // The end of the input at the final wait is a normal end with nothing more written.
+        {"-1\r", title + "Input x? -1\r\nThe arcsine(-1 )=-1.570796326794897 \r\n" + request},
+        // Fatal errors: the report, no error wait.
+        {"1e308\rk",
+         title + "Input x? 1e308\r\n\r\nOverflow in module QUORVEL  at address 0001:0098\r\n"},
+        {"0.5", title + "Input x? 0.5\r\nInput past end of file in module QUORVEL  at address "
+                        "0001:0020\r\n"},
+        {"",
+         title + "Input x? \r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
+        // A byte 3 in the line is the break key.
+        {"12\x03"
+         "5\rk",
+         title + "Input x? 12*Break*"},
+    };
+    for (const ByteCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        const auto run = runProgram(c.input);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.termSignal, 0);
+        EXPECT_EQ(run.output, c.output);
+    }
 }
 
-TEST(EndToEnd, SoftwareArithmeticEchoesTheSwitchFirstAndGivesTheSameResult) {
-    const auto hardware = runProgram("2\rk");
-    const auto software = runProgram("2\rk", {"NO87=   on"});
-    EXPECT_EQ(software.exitCode, 0);
-    EXPECT_EQ(software.output, "on\r\n" + hardware.output);
+TEST(EndToEnd, SoftwareSwitchIsEchoedBeforeTheTitle) {
+    const auto run = runProgram("abc\r", {"NO87=  on"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "on\r\n" + title +
+                              "Input x? abc\r\n\r\nRedo from start\r\nInput x? \r\nInput past end "
+                              "of file in module QUORVEL  at address 0001:0020\r\n");
 }
 
-TEST(EndToEnd, OverflowingStoreEndsWithTheFatalReport) {
-    const auto run = runProgram("1e308\r");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.termSignal, 0);
-    EXPECT_NE(run.output.find("\r\nOverflow in module QUORVEL  at address 0001:0098\r\n"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("The arcsine("), std::string::npos);
+TEST(EndToEnd, SoftwareArithmeticGivesTheSameResult) {
+    for (const char* input : {"2\rk", "-1e20\rk", "0.5\rk", "1e308\r"}) {
+        SCOPED_TRACE(input);
+        const auto hardware = runProgram(input);
+        const auto software = runProgram(input, {"NO87=on"});
+        EXPECT_EQ(software.exitCode, 0);
+        EXPECT_EQ(software.output, "on\r\n" + hardware.output);
+    }
 }
 
-TEST(EndToEnd, EndOfInputAtTheKeyWaitIsANormalEnd) {
-    const auto run = runProgram("-1\r");
+// Reading a directory fails with EISDIR: the critical-error table's "any other condition".
+TEST(EndToEnd, AFailingReadOfStandardInputIsADeviceError) {
+    const auto run = testing_support::runProgramOnInputPath("/");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("PRESS ANY KEY TO CONTINUE\r\n"), std::string::npos);
+    EXPECT_EQ(run.output, title +
+                              "Input x? \r\nDevice I/O error in module QUORVEL  at address "
+                              "0001:0020\r\n");
 }
 
 }  // namespace

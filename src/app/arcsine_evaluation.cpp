@@ -25,6 +25,21 @@ Extended power(Arithmetic& arithmetic, Extended base, double exponent) {
     return numeric::pow(arithmetic, base, e);
 }
 
+bool negative(Arithmetic& arithmetic, Extended x) {
+    return arithmetic.compareExtended(x, arithmetic.load(zero)) == Comparison::less;
+}
+
+// x + q with q = sqrt(x^2 - 1). For x < -1 the two nearly cancel, so the same value is formed
+// as -1 / (q + |x|) instead: the product of the two forms is x^2 - q^2 = 1.
+double shiftedValue(Arithmetic& arithmetic, Extended x, Extended q) {
+    markProgramLocation(location::complexStore);
+    if (!negative(arithmetic, x)) return arithmetic.store(arithmetic.add(q, x));
+    markProgramLocation(location::complexReflectedSum);
+    const Extended sum = arithmetic.add(q, numeric::absolute(x));
+    markProgramLocation(location::complexReflectedStore);
+    return arithmetic.store(arithmetic.divide(arithmetic.load(minusOne), sum));
+}
+
 }  // namespace
 
 bool outsideRealDomain(Arithmetic& arithmetic, double x) {
@@ -62,8 +77,7 @@ void evaluateComplexArcsine(Arithmetic& arithmetic, ProgramVariables& variables)
     const Extended d = arithmetic.add(s, arithmetic.load(minusOne));
     markProgramLocation(location::complexRoot);
     const Extended q = power(arithmetic, d, oneHalf);
-    markProgramLocation(location::complexStore);
-    variables.shiftedValue = arithmetic.store(arithmetic.add(q, x));
+    variables.shiftedValue = shiftedValue(arithmetic, x, q);
 
     const Extended a = numeric::absolute(arithmetic.load(variables.shiftedValue));
     markProgramLocation(location::complexLogarithm);
@@ -71,8 +85,7 @@ void evaluateComplexArcsine(Arithmetic& arithmetic, ProgramVariables& variables)
 
     markProgramLocation(location::complexSign);
     variables.realPart = halfPi;
-    if (arithmetic.compareExtended(arithmetic.load(variables.x), arithmetic.load(zero)) ==
-        Comparison::less) {
+    if (negative(arithmetic, arithmetic.load(variables.x))) {
         variables.realPart = arithmetic.store(numeric::negate(arithmetic.load(variables.realPart)));
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/platform.h"
+
 namespace app {
 
-// Runs the whole program once and returns the process exit code.
-int runProgram();
+// Starts the run time on the platform and runs the program once; the process ends inside.
+[[noreturn]] void runProgram(platform::Platform& platform);
 
 }  // namespace app

@@ -1,60 +1,81 @@
 #include "app/program_flow.h"
 
 #include "app/program_locations.h"
-#include "app/temporary_console.h"
+#include "console/input/key_poll.h"
+#include "console/input/prompted_input.h"
+#include "console/output/print_items.h"
+#include "runtime/normal_end.h"
 
 namespace app {
 
+using console::Console;
+using console::Separator;
+using console::writeNumber;
+using console::writeText;
 using runtime::markProgramLocation;
-using temporary::LineEnd;
-using temporary::writeNumber;
-using temporary::writeText;
 
 namespace {
 
-void writeRealResult(const ProgramVariables& variables) {
-    writeText("The arcsine(", LineEnd::stay);
-    writeNumber(variables.x, LineEnd::stay);
-    writeText(")=", LineEnd::stay);
-    writeNumber(variables.result, LineEnd::end);
-    writeText("", LineEnd::end);
+void writeRealResult(Console& console, const ProgramVariables& variables) {
+    writeText(console, "The arcsine(", Separator::stayOnLine);
+    writeNumber(console, variables.x, Separator::stayOnLine);
+    writeText(console, ")=", Separator::stayOnLine);
+    writeNumber(console, variables.result, Separator::endLine);
+    writeText(console, "", Separator::endLine);
 }
 
-void writeComplexResult(numeric::Arithmetic& arithmetic, const ProgramVariables& variables) {
-    writeText("The arcsine(", LineEnd::stay);
-    writeNumber(variables.x, LineEnd::stay);
-    writeText(")=(", LineEnd::stay);
-    writeNumber(variables.realPart, LineEnd::stay);
-    writeText(",", LineEnd::stay);
+void writeComplexResult(Console& console, numeric::Arithmetic& arithmetic,
+                        const ProgramVariables& variables) {
+    writeText(console, "The arcsine(", Separator::stayOnLine);
+    writeNumber(console, variables.x, Separator::stayOnLine);
+    writeText(console, ")=(", Separator::stayOnLine);
+    writeNumber(console, variables.realPart, Separator::stayOnLine);
+    writeText(console, ",", Separator::stayOnLine);
     // The imaginary part is the stored logarithm with its sign inverted, rounded for the write.
-    writeNumber(arithmetic.store(numeric::negate(arithmetic.load(variables.logMagnitude))),
-                LineEnd::stay);
-    writeText(")", LineEnd::end);
-    writeText("", LineEnd::end);
+    writeNumber(console, arithmetic.store(numeric::negate(arithmetic.load(variables.logMagnitude))),
+                Separator::stayOnLine);
+    writeText(console, ")", Separator::endLine);
+    writeText(console, "", Separator::endLine);
+}
+
+void askForX(runtime::RunServices& services, ProgramVariables& variables) {
+    console::PromptedInput input(services.console, services.platform, services.redirection,
+                                 services.arithmetic);
+    double* const destinations[] = {&variables.x};
+    input.ask({.prompt = "Input x"}, destinations);
+}
+
+// Polls until a key gives a non-empty text; the key is neither echoed nor kept.
+void waitForKey(runtime::RunServices& services) {
+    while (console::compareTexts(console::keyPoll(services.platform, services.redirection), "") ==
+           0) {
+    }
 }
 
 }  // namespace
 
-void runProgramFlow(numeric::Arithmetic& arithmetic, ProgramVariables& variables) {
+void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
+    Console& console = services.console;
+    numeric::Arithmetic& arithmetic = services.arithmetic;
     markProgramLocation(location::title);
-    writeText("Calculate the arcsine(x)", LineEnd::end);
+    writeText(console, "Calculate the arcsine(x)", Separator::endLine);
     markProgramLocation(location::input);
-    variables.x = temporary::promptedInput("Input x");
+    askForX(services, variables);
 
     // Nothing of the result line is written before its evaluation has finished.
     if (!outsideRealDomain(arithmetic, variables.x)) {
         evaluateRealArcsine(arithmetic, variables);
         markProgramLocation(location::resultLine);
-        writeRealResult(variables);
+        writeRealResult(console, variables);
     } else {
         evaluateComplexArcsine(arithmetic, variables);
         markProgramLocation(location::resultLine);
-        writeComplexResult(arithmetic, variables);
+        writeComplexResult(console, arithmetic, variables);
     }
-    writeText("PRESS ANY KEY TO CONTINUE", LineEnd::end);
+    writeText(console, "PRESS ANY KEY TO CONTINUE", Separator::endLine);
     markProgramLocation(location::keyWait);
-    while (temporary::keyPoll().empty()) {
-    }
+    waitForKey(services);
+    runtime::normalEnd();
 }
 
 }  // namespace app

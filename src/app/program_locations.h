@@ -1,6 +1,8 @@
 #pragma once
 // The locations a fatal report names: each call and arithmetic step of the program has its
-// own, in program order, as a return point in the program's single code segment.
+// own, in program order, as a return point in the program's single code segment 0001h. The
+// offsets step by 8 within a part of the program and by 16 between parts, so that the report
+// "0001:0098" always designates the store of x + sqrt(x^2 - 1).
 
 #include "runtime/run_time_error.h"
 
@@ -25,9 +27,11 @@ constexpr auto complexSquare = at(0x0080);
 constexpr auto complexDifference = at(0x0088);
 constexpr auto complexRoot = at(0x0090);
 constexpr auto complexStore = at(0x0098);
-constexpr auto complexLogarithm = at(0x00A0);
-constexpr auto complexSign = at(0x00A8);
-constexpr auto resultLine = at(0x00B0);
-constexpr auto keyWait = at(0x00C0);
+constexpr auto complexReflectedSum = at(0x00A0);
+constexpr auto complexReflectedStore = at(0x00A8);
+constexpr auto complexLogarithm = at(0x00B0);
+constexpr auto complexSign = at(0x00B8);
+constexpr auto resultLine = at(0x00C0);
+constexpr auto keyWait = at(0x00D0);
 
 }  // namespace app::location

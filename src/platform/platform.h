@@ -56,9 +56,22 @@ struct Version {
     std::uint8_t minor = 0;
 };
 
+// The critical-error call: a read of a redirected standard stream that fails (other than at
+// its end) is reported with its errno to the handler the run time installed, which raises the
+// matching run-time error and does not return. Without a handler the read ends like the end of
+// the input.
+using CriticalErrorHandler = void (*)(int errorNumber);
+
 class Platform {
   public:
     virtual ~Platform() = default;
+
+    // Returns the handler it replaces, so that the end of the run can give it back.
+    CriticalErrorHandler installCriticalErrorHandler(CriticalErrorHandler handler) {
+        CriticalErrorHandler previous = criticalErrorHandler_;
+        criticalErrorHandler_ = handler;
+        return previous;
+    }
 
     // The screen. Cells take a PC character code and a colour attribute.
     virtual ScreenSize screenSize() = 0;
@@ -97,6 +110,14 @@ class Platform {
 
     // Gives back what the platform changed and ends the process.
     [[noreturn]] virtual void endProcess(int exitCode) = 0;
+
+  protected:
+    void reportCriticalError(int errorNumber) {
+        if (criticalErrorHandler_ != nullptr) criticalErrorHandler_(errorNumber);
+    }
+
+  private:
+    CriticalErrorHandler criticalErrorHandler_ = nullptr;
 };
 
 }  // namespace platform

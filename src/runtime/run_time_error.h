@@ -28,6 +28,10 @@ enum ErrorCode : std::uint16_t {
     requiresNewerPlatform = 0x9800,
 };
 
+// Codes from here on are start-up errors: reported without a location, and ending before
+// anything was saved.
+inline constexpr std::uint16_t firstStartUpError = requiresNewerPlatform;
+
 // Where the program's own code called the failing service: a segment and an offset.
 struct ProgramLocation {
     std::uint16_t segment = 0;
@@ -54,5 +58,17 @@ ProgramLocation currentProgramLocation();
 
 // Throws RunTimeError for the code at the current program location.
 [[noreturn]] void raiseError(std::uint16_t code);
+
+// The redo hook of the prompted input: while `step` runs, an error it raises comes back here
+// as its code (0 when none) instead of ending the program.
+template <typename Step>
+std::uint16_t underRedoHook(Step&& step) {
+    try {
+        step();
+        return 0;
+    } catch (const RunTimeError& error) {
+        return error.code();
+    }
+}
 
 }  // namespace runtime

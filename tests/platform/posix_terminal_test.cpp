@@ -169,7 +169,8 @@ TEST(PosixTerminal, ModesAreRawDuringTheRunAndGivenBackAtEveryEnd) {
         ASSERT_TRUE(WIFSIGNALED(result.status));
         EXPECT_EQ(WTERMSIG(result.status), signalNumber);
         EXPECT_EQ(result.report, "");
-        EXPECT_TRUE(result.output.ends_with("ready\x1b[5;1H\x18\x1b[r\x1b[5;1H\x1b[0 q\x1b[?25h"))
+        // The teletype text leaves the cursor after it, and the end gives it back there.
+        EXPECT_TRUE(result.output.ends_with("ready\x18\x1b[r\x1b[5;6H\x1b[0 q\x1b[?25h"))
             << result.output;
         EXPECT_TRUE(sameModes(result.before, result.after));
     }

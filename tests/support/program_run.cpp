@@ -1,5 +1,6 @@
 #include "support/program_run.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +36,8 @@ std::string readAll(int fd) {
     }
 }
 
-}  // namespace
-
-ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment) {
+// inputFd, when not -1, is the child's standard input instead of a pipe fed with `input`.
+ProgramRun run(const std::string& input, const std::vector<std::string>& environment, int inputFd) {
     int toChild[2], fromChild[2];
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("pipe");
     const std::string path = programPath();
@@ -48,7 +48,7 @@ ProgramRun runProgram(const std::string& input, const std::vector<std::string>& 
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork");
     if (child == 0) {
-        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(inputFd != -1 ? inputFd : toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
         for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
         char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
@@ -60,14 +60,28 @@ ProgramRun runProgram(const std::string& input, const std::vector<std::string>& 
     // Small inputs fit the pipe, so writing everything first cannot block against the output.
     writeAll(toChild[1], input);
     ::close(toChild[1]);
-    ProgramRun run;
-    run.output = readAll(fromChild[0]);
+    ProgramRun result;
+    result.output = readAll(fromChild[0]);
     ::close(fromChild[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.termSignal = WTERMSIG(status);
-    return run;
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.termSignal = WTERMSIG(status);
+    return result;
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment) {
+    return run(input, environment, -1);
+}
+
+ProgramRun runProgramOnInputPath(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("open " + path);
+    ProgramRun result = run("", {}, fd);
+    ::close(fd);
+    return result;
 }
 
 }  // namespace testing_support

@@ -17,4 +17,7 @@ struct ProgramRun {
 // registration sets; the child gets exactly `environment` as its environment.
 ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment = {});
 
+// The same with standard input opened from a path (a directory makes every read fail).
+ProgramRun runProgramOnInputPath(const std::string& path);
+
 }  // namespace testing_support

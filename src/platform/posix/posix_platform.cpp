@@ -146,7 +146,8 @@ std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
         ssize_t count = ::read(0, &byte, 1);
         if (count == 1) return byte;
         if (count < 0 && errno == EINTR) continue;
-        return std::nullopt;  // the end of the input, or an error that ends it
+        if (count < 0) reportCriticalError(errno);
+        return std::nullopt;
     }
 }
 

@@ -315,7 +315,10 @@ void Terminal::clearRows(RowRange rows) {
     }
 }
 
+// Like the machine's teletype output, it starts at the cursor last placed, and leaves the
+// cursor where its last character put it.
 void Terminal::writeTeletype(std::string_view bytes) {
+    if (wanted_.row != 0) moveTo({wanted_.row, wanted_.column});
     for (char byte : bytes) {
         auto code = static_cast<std::uint8_t>(byte);
         switch (code) {
@@ -342,6 +345,8 @@ void Terminal::writeTeletype(std::string_view bytes) {
                 advanceAfterGlyph();
         }
     }
+    wanted_.row = at_.row;
+    wanted_.column = at_.column;
 }
 
 // A line feed moves down one row; at the bottom of the scroll region, or of the screen, the

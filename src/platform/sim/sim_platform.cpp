@@ -65,9 +65,10 @@ void SimPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
 }
 
 KeyRecord SimPlatform::readKey() {
-    if (keys.empty()) throw std::logic_error("the test queued no key for this read");
-    KeyRecord key = keys.front();
-    keys.pop_front();
+    std::deque<KeyRecord>& source = keys.empty() ? keysTypedLater : keys;
+    if (source.empty()) throw std::logic_error("the test queued no key for this read");
+    KeyRecord key = source.front();
+    source.pop_front();
     return key;
 }
 
@@ -76,7 +77,10 @@ bool SimPlatform::isConsole(StandardHandle handle) {
 }
 
 std::optional<std::uint8_t> SimPlatform::readStandardInput() {
-    if (standardInput.empty()) return std::nullopt;
+    if (standardInput.empty()) {
+        if (inputFailure != 0) reportCriticalError(inputFailure);
+        return std::nullopt;
+    }
     std::uint8_t byte = standardInput.front();
     standardInput.pop_front();
     return byte;

@@ -30,8 +30,12 @@ class SimPlatform final : public Platform {
     std::string rowText(int row) const;  // the row's characters, trailing blanks removed
     void fillRow(int row, std::string_view text);
     int beeps = 0;
-    std::deque<KeyRecord> keys;
+    std::deque<KeyRecord> keys;  // typed ahead: a poll sees them, a discard drops them
+    // Typed only while the program waits in a key read: no discard reaches them.
+    std::deque<KeyRecord> keysTypedLater;
     std::deque<std::uint8_t> standardInput;
+    // The errno with which a read fails once the redirected input above is used up.
+    int inputFailure = 0;
     std::string standardOutput;
     bool inputIsConsole = true;
     bool outputIsConsole = true;

@@ -1,0 +1,28 @@
+#pragma once
+// The process entry: the start-up, the program body once, and the one termination sequence
+// that every end goes through (normal end, fatal error, break, start-up failure).
+
+#include <functional>
+
+#include "console/output/console.h"
+#include "numeric/arithmetic.h"
+#include "platform/platform.h"
+#include "runtime/redirection_flags.h"
+
+namespace runtime {
+
+// What the start-up prepared for the program body.
+struct RunServices {
+    platform::Platform& platform;
+    console::Console& console;
+    const RedirectionFlags& redirection;
+    numeric::Arithmetic& arithmetic;
+};
+
+using ProgramBody = std::function<void(RunServices&)>;
+
+// Never returns: the process ends through the platform with its exit code (0 after the normal
+// end, an error and a break; 255 when no floating-point implementation could be installed).
+[[noreturn]] void runProcess(platform::Platform& platform, const ProgramBody& body);
+
+}  // namespace runtime

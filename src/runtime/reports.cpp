@@ -1,0 +1,58 @@
+#include "runtime/reports.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "runtime/message_catalogue.h"
+
+namespace runtime {
+
+namespace {
+
+// The program's only module, padded to its 8-character field.
+constexpr std::string_view moduleName = "QUORVEL ";
+// Long enough that keys pressed while the report appears do not end the wait unseen.
+constexpr auto errorWaitPause = std::chrono::milliseconds(50);
+
+}  // namespace
+
+std::string formatLocation(ProgramLocation location) {
+    char text[10];
+    std::snprintf(text, sizeof text, "%04X:%04X", location.segment, location.offset);
+    return text;
+}
+
+void writeFatalReport(ReportWriter& writer, std::uint16_t code, ProgramLocation location) {
+    writer.lineEnd();
+    writer.message(messageKey(code));
+    if (code < firstStartUpError) {
+        // No line-number table: nothing stands between " in " and "module ".
+        writer.message(message::in);
+        writer.message(message::module);
+        writer.text(moduleName);
+        writer.message(message::atAddress);
+        writer.text(formatLocation(location));
+    }
+    writer.lineEnd();
+}
+
+void writeFloatingPointNotLoaded(ReportWriter& writer) {
+    writer.lineEnd();
+    writer.text("run-time error ");
+    writer.text("R6002");
+    writer.lineEnd();
+    writer.text("- floating point not loaded");
+    writer.lineEnd();
+}
+
+void errorWait(ReportWriter& writer, platform::Platform& platform) {
+    writer.lineEnd();
+    writer.message(message::hitAnyKey);
+    std::this_thread::sleep_for(errorWaitPause);
+    platform.discardTypedKeys();
+    platform.readKey();
+    writer.lineEnd();
+}
+
+}  // namespace runtime

@@ -1,0 +1,93 @@
+// The program in a real terminal emulator: build/arcsine runs in a tmux pane, the test types
+// its keys, and compares the rows a person sees, the exit code and the terminal modes after.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/tmux.h"
+
+namespace {
+
+using testing_support::Tmux;
+
+std::string programPath() {
+    const char* path = std::getenv("ARCSINE_BINARY");
+    return path != nullptr ? path : "build/arcsine";
+}
+
+std::string contents(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// The keys to type, each after the pane shows the text it waits for.
+struct Step {
+    std::string waitFor;
+    std::string keys;
+};
+
+struct TerminalCase {
+    std::string name;
+    std::vector<Step> steps;
+    std::vector<std::string> rows;  // from row 1; the shell's "exit=" line follows them
+};
+
+// The error wait discards keys typed during its pause: give it time before the key.
+constexpr auto afterPause = std::chrono::milliseconds(300);
+
+TEST(TerminalRun, TheProgramInATerminalEmulator) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE";
+    const std::string hit = "Hit any key to return to system";
+    const TerminalCase cases[] = {
+        {"a typical run",
+         {{"Input x?", "0.5 Enter"}, {request, "k"}},
+         {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}},
+        {"a redo",
+         {{"Input x?", "abc Enter"}, {"Redo from start", "-- -2 Enter"}, {request, "Space"}},
+         {title, "Input x? abc", "", "Redo from start", "Input x? -2",
+          "The arcsine(-2 )=(-1.570796326794897 , 1.316957896924817 )", "", request}},
+        {"an overflow with the error wait",
+         {{"Input x?", "1e308 Enter"}, {hit, "k"}},
+         {title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:0098", "",
+          hit}},
+        {"Ctrl-C in the entry",
+         {{"Input x?", "12"}, {"Input x? 12", "C-c"}, {hit, "k"}},
+         {title, "Input x? 12*Break*", hit}},
+        {"the final wait ended by an arrow key",
+         {{"Input x?", "1 Enter"}, {request, "Up"}},
+         {title, "Input x? 1", "The arcsine( 1 )= 1.570796326794897", "", request}},
+    };
+    for (const TerminalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tmux tmux;
+        const std::string before = tmux.file(".before"), after = tmux.file(".after");
+        tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
+                           programPath() + "; echo exit=$?; stty -g > " + after + "; sleep 30");
+        for (const Step& step : c.steps) {
+            ASSERT_TRUE(tmux.waitFor(step.waitFor)) << step.waitFor << "\n" << tmux.pane();
+            if (step.waitFor == hit) std::this_thread::sleep_for(afterPause);
+            tmux.sendKeys(step.keys);
+        }
+        ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
+        std::string expected;
+        for (const std::string& row : c.rows) expected += row + "\n";
+        expected += "exit=0\n";
+        EXPECT_EQ(tmux.pane().substr(0, expected.size()), expected);
+        // The terminal is given back as it was found.
+        for (int attempt = 0; attempt < 100 && contents(after).empty(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(contents(after), contents(before));
+        EXPECT_EQ(
+            tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
+            "1,0,24\n");
+    }
+}
+
+}  // namespace

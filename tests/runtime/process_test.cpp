@@ -1,0 +1,262 @@
+// The start-up, the three roads to the end and the termination sequence, on the in-memory PC
+// with bodies of the test's own.
+#include "runtime/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "console/output/print_items.h"
+#include "platform/sim/sim_platform.h"
+#include "runtime/normal_end.h"
+#include "runtime/report_writer.h"
+#include "runtime/reports.h"
+#include "support/sim_keys.h"
+
+namespace runtime {
+namespace {
+
+using platform::sim::ProcessEnded;
+using platform::sim::SimPlatform;
+using testing_support::typed;
+
+constexpr ProgramLocation failingStep{0x0001, 0x0042};
+
+// Runs the body on the platform and gives the exit code the process ended with.
+int run(SimPlatform& sim, const ProgramBody& body) {
+    try {
+        runProcess(sim, body);
+    } catch (const ProcessEnded& ended) {
+        return ended.exitCode;
+    }
+}
+
+ProgramBody raising(std::uint16_t code) {
+    return [code](RunServices&) {
+        markProgramLocation(failingStep);
+        raiseError(code);
+    };
+}
+
+TEST(StartUp, AnOrdinaryRunWritesNothingAndEndsWithZero) {
+    SimPlatform sim;
+    sim.cursor = {5, 3};
+    bool ran = false;
+    EXPECT_EQ(run(sim, [&](RunServices&) { ran = true; }), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(sim.standardOutput, "");
+    EXPECT_EQ(sim.rowText(5), "");
+    // The screen was never prepared, so the cursor and its shape were left alone.
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{5, 3}));
+    EXPECT_EQ(sim.shape, (platform::CursorShape{6, 7}));
+}
+
+TEST(StartUp, BreakCheckingIsOffForTheBodyAndGivenBackOnEveryRoad) {
+    const std::pair<const char*, ProgramBody> roads[] = {
+        {"normal end", [](RunServices&) { normalEnd(); }},
+        {"fatal error", raising(overflow)},
+        {"break", raising(breakKey)},
+    };
+    for (bool before : {true, false}) {
+        for (const auto& [name, body] : roads) {
+            SCOPED_TRACE(name);
+            SimPlatform sim;
+            sim.outputIsConsole = false;
+            sim.breakCheckingOn = before;
+            bool duringBody = true;
+            run(sim, [&, body = body](RunServices& services) {
+                duringBody = services.platform.breakChecking();
+                body(services);
+            });
+            EXPECT_FALSE(duringBody);
+            EXPECT_EQ(sim.breakCheckingOn, before);
+        }
+    }
+}
+
+TEST(StartUp, RedirectionFlagsFollowTheStandardStreams) {
+    for (bool inputConsole : {true, false}) {
+        for (bool outputConsole : {true, false}) {
+            SimPlatform sim;
+            sim.inputIsConsole = inputConsole;
+            sim.outputIsConsole = outputConsole;
+            RedirectionFlags seen;
+            run(sim, [&](RunServices& services) { seen = services.redirection; });
+            EXPECT_EQ(seen.input, !inputConsole);
+            EXPECT_EQ(seen.output, !outputConsole);
+        }
+    }
+}
+
+TEST(StartUp, TheScreenIsRestoredOnlyOnceItWasWrittenTo) {
+    SimPlatform sim;
+    sim.cursor = {3, 1};
+    run(sim, [](RunServices& services) {
+        console::writeText(services.console, "written", console::Separator::stayOnLine);
+    });
+    EXPECT_EQ(sim.rowText(3), "written");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{3, 8}));
+    EXPECT_EQ(sim.shape, (platform::CursorShape{6, 7}));  // visible again, in the start shape
+}
+
+struct VersionCase {
+    platform::Version version;
+    std::vector<std::string> environment;
+    std::string output;
+    bool bodyRuns;
+};
+
+TEST(StartUp, OldPlatformVersionsEndBeforeTheBody) {
+    const VersionCase cases[] = {
+        {{1, 25}, {}, "", false},
+        {{1, 25}, {"NO87=on"}, "", false},
+        {{2, 0}, {}, "\r\nRequires DOS 2.10 or later\r\n", false},
+        {{2, 9}, {}, "\r\nRequires DOS 2.10 or later\r\n", false},
+        // The selection of the arithmetic, with its echo, comes before the version check.
+        {{2, 0}, {"NO87=on"}, "on\r\n\r\nRequires DOS 2.10 or later\r\n", false},
+        {{2, 10}, {}, "", true},
+        {{3, 0}, {"NO87=  soft"}, "soft\r\n", true},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version.major) + "." + std::to_string(c.version.minor));
+        SimPlatform sim;
+        sim.outputIsConsole = false;
+        sim.platformVersion = c.version;
+        sim.setEnvironment(c.environment);
+        bool ran = false;
+        EXPECT_EQ(run(sim, [&](RunServices&) { ran = true; }), 0);
+        EXPECT_EQ(sim.standardOutput, c.output);
+        EXPECT_EQ(ran, c.bodyRuns);
+        EXPECT_TRUE(sim.breakCheckingOn);
+    }
+}
+
+TEST(StartUp, AStartUpErrorOnTheConsoleHasNoErrorWait) {
+    SimPlatform sim;
+    sim.cursor = {4, 1};
+    sim.platformVersion = {2, 0};
+    EXPECT_EQ(run(sim, [](RunServices&) {}), 0);  // a key read would throw: none is queued
+    EXPECT_EQ(sim.rowText(5), "Requires DOS 2.10 or later");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{6, 1}));
+}
+
+TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
+    struct Case {
+        std::uint16_t code;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{overflow, "Overflow"}, Case{illegalFunctionCall, "Illegal function call"},
+          Case{divisionByZero, "Division by zero"},
+          Case{inputPastEndOfFile, "Input past end of file"}, Case{99, "Unprintable error"},
+          Case{255, "Unprintable error"}}) {
+        for (bool inputConsole : {true, false}) {
+            SimPlatform sim;
+            sim.outputIsConsole = false;
+            sim.inputIsConsole = inputConsole;
+            EXPECT_EQ(run(sim, raising(c.code)), 0);
+            EXPECT_EQ(sim.standardOutput,
+                      "\r\n" + c.message + " in module QUORVEL  at address 0001:0042\r\n");
+        }
+    }
+}
+
+TEST(FatalError, OnlyInputRedirectedHasNoErrorWaitEither) {
+    SimPlatform sim;
+    sim.inputIsConsole = false;
+    sim.cursor = {2, 1};
+    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
+    EXPECT_EQ(sim.rowText(5), "");
+}
+
+TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
+    SimPlatform sim;
+    sim.cursor = {2, 1};
+    sim.keys = typed("a");            // typed ahead: discarded
+    sim.keysTypedLater = typed("b");  // ends the wait
+    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(sim.rowText(2), "");
+    EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
+    EXPECT_EQ(sim.rowText(4), "");
+    EXPECT_EQ(sim.rowText(5), "Hit any key to return to system");
+    EXPECT_TRUE(sim.keys.empty());
+    EXPECT_TRUE(sim.keysTypedLater.empty());
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{6, 1}));
+    EXPECT_EQ(sim.standardOutput, "");
+}
+
+TEST(FatalError, ReportWriterNeverTakesTheConsoleBelowTheWindowBottom) {
+    SimPlatform sim;
+    sim.cursor = {24, 1};
+    sim.keysTypedLater = typed("k");
+    run(sim, [](RunServices& services) {
+        console::writeText(services.console, "last", console::Separator::stayOnLine);
+        raiseError(overflow);
+    });
+    // The machine's own output scrolled the whole screen; the console stays on row 24.
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{24, 1}));
+}
+
+TEST(FatalError, AReadFailureOfRedirectedInputIsACriticalError) {
+    const std::pair<int, std::string> failures[] = {
+        {EIO, "Device I/O error"}, {EACCES, "Permission denied"}, {ENXIO, "Device unavailable"}};
+    for (const auto& [errorNumber, message] : failures) {
+        SimPlatform sim;
+        sim.inputIsConsole = false;
+        sim.outputIsConsole = false;
+        sim.inputFailure = errorNumber;
+        EXPECT_EQ(run(sim,
+                      [](RunServices& services) {
+                          markProgramLocation(failingStep);
+                          services.platform.readStandardInput();
+                      }),
+                  0);
+        EXPECT_EQ(sim.standardOutput,
+                  "\r\n" + message + " in module QUORVEL  at address 0001:0042\r\n");
+        // The handler was given back at the end: the platform's read fails quietly again.
+        EXPECT_EQ(sim.readStandardInput(), std::nullopt);
+    }
+}
+
+TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
+    SimPlatform sim;
+    sim.cursor = {2, 1};
+    sim.keysTypedLater = typed("k");
+    EXPECT_EQ(run(sim,
+                  [](RunServices& services) {
+                      console::writeText(services.console, "Input x? 12",
+                                         console::Separator::stayOnLine);
+                      raiseError(breakKey);
+                  }),
+              0);
+    EXPECT_EQ(sim.rowText(2), "Input x? 12*Break*");
+    EXPECT_EQ(sim.rowText(3), "Hit any key to return to system");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{4, 1}));
+}
+
+TEST(BreakReport, OnRedirectedOutputHasNoLineEndsAndNoWait) {
+    SimPlatform sim;
+    sim.outputIsConsole = false;
+    EXPECT_EQ(run(sim, raising(breakKey)), 0);
+    EXPECT_EQ(sim.standardOutput, "*Break*");
+}
+
+TEST(Reports, FloatingPointNotLoaded) {
+    SimPlatform sim;
+    sim.outputIsConsole = false;
+    RedirectionFlags flags;
+    console::Console console(sim, flags);
+    ReportWriter writer(sim, console);
+    writeFloatingPointNotLoaded(writer);
+    EXPECT_EQ(sim.standardOutput, "\r\nrun-time error R6002\r\n- floating point not loaded\r\n");
+}
+
+TEST(Reports, LocationIsUpperCaseHexWithLeadingZeros) {
+    EXPECT_EQ(formatLocation({0x0001, 0x0098}), "0001:0098");
+    EXPECT_EQ(formatLocation({0xABCD, 0x00EF}), "ABCD:00EF");
+    EXPECT_EQ(formatLocation({0, 0}), "0000:0000");
+}
+
+}  // namespace
+}  // namespace runtime

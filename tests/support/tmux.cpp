@@ -1,0 +1,81 @@
+#include "support/tmux.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace testing_support {
+
+namespace {
+constexpr auto pollInterval = std::chrono::milliseconds(20);
+constexpr int pollAttempts = 250;
+}  // namespace
+
+Tmux::Tmux() : socket_("arcsine-test-" + std::to_string(getpid())), file_("/tmp/" + socket_) {}
+
+Tmux::~Tmux() {
+    std::string socketPath = run("display -p '#{socket_path}' 2>/dev/null");
+    run("kill-server 2>/dev/null");
+    if (!socketPath.empty()) std::remove(socketPath.substr(0, socketPath.size() - 1).c_str());
+    for (const std::string& name : files_) std::remove(name.c_str());
+}
+
+std::string Tmux::file(const std::string& suffix) {
+    files_.push_back(file_ + suffix);
+    return files_.back();
+}
+
+bool Tmux::available() {
+    return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
+
+bool Tmux::show(int columns, const std::string& bytes) {
+    std::ofstream(file(".bin"), std::ios::binary) << bytes << "\x1b]2;shown\x07";
+    start(columns, "cat " + file(".bin") + "; sleep 30");
+    for (int attempt = 0; attempt < pollAttempts; ++attempt) {
+        if (run("display -p '#{pane_title}'") == "shown\n") return true;
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
+}
+
+void Tmux::start(int columns, const std::string& command) {
+    std::ofstream(file(".sh")) << command << "\n";
+    run("new-session -d -x " + std::to_string(columns) + " -y 25 \"sh " + file(".sh") + "\"");
+}
+
+void Tmux::sendKeys(const std::string& keys) {
+    run("send-keys " + keys);
+}
+
+bool Tmux::waitFor(const std::string& text) {
+    for (int attempt = 0; attempt < pollAttempts; ++attempt) {
+        if (pane().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
+}
+
+std::string Tmux::pane() {
+    return run("capture-pane -p");
+}
+
+std::string Tmux::run(const std::string& command) {
+    std::string line = "env -u TMUX tmux -L " + socket_ + " -f /dev/null " + command;
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        std::array<char, 4096> chunk;
+        while (std::size_t count = fread(chunk.data(), 1, chunk.size(), pipe)) {
+            output.append(chunk.data(), count);
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,40 @@
+#pragma once
+// A tmux server of its own for one test, with one pane of the given width and 25 rows: it
+// shows bytes from a file, or runs a command whose keys the test types.
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class Tmux {
+  public:
+    Tmux();
+    // The server leaves its socket behind when it is killed.
+    ~Tmux();
+    Tmux(const Tmux&) = delete;
+    Tmux& operator=(const Tmux&) = delete;
+
+    static bool available();
+
+    // Shows the bytes and waits until the pane has taken all of them.
+    bool show(int columns, const std::string& bytes);
+    // Runs the shell command in the pane.
+    void start(int columns, const std::string& command);
+    // tmux send-keys arguments, such as "0.5 Enter" or "C-c".
+    void sendKeys(const std::string& keys);
+    // Waits up to a few seconds for the text to appear in the pane; false when it did not.
+    bool waitFor(const std::string& text);
+    std::string pane();
+
+    std::string run(const std::string& command);
+    // A file name of this test's own, removed with the server.
+    std::string file(const std::string& suffix);
+
+  private:
+    std::string socket_;
+    std::string file_;
+    std::vector<std::string> files_;
+};
+
+}  // namespace testing_support
