@@ -48,6 +48,7 @@ void SimPlatform::storeCell(CursorPosition position, std::uint8_t character,
 }
 
 void SimPlatform::scrollUp(RowRange rows, std::uint8_t attribute) {
+    if (rows.top == 1) scrolledOff.push_back(rowText(1));
     for (int row = rows.top; row < rows.bottom; ++row) {
         for (int column = 1; column <= size_.columns; ++column) {
             cell({row, column}) = cell({row + 1, column});

@@ -28,6 +28,9 @@ class SimPlatform final : public Platform {
     // What a test sets up and inspects.
     Cell& cell(CursorPosition position);
     std::string rowText(int row) const;  // the row's characters, trailing blanks removed
+    // The rows that scrolling moved off the top of the screen, oldest first, as rowText gives
+    // them: the whole dialogue of a run can be read back from a screen of any height.
+    std::vector<std::string> scrolledOff;
     void fillRow(int row, std::string_view text);
     int beeps = 0;
     std::deque<KeyRecord> keys;  // typed ahead: a poll sees them, a discard drops them

@@ -1,0 +1,28 @@
+#pragma once
+// The oracle of the fuzz harnesses: whether a transcript of one whole run holds the program's
+// own texts in the order of the dialogue, and nothing after its end.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+struct DialogueForm {
+    // The screen width at which rows wrap; 0 for redirected standard output, where only the
+    // fit rule breaks a line.
+    int width = 0;
+    // Both standard streams are the console, so a fatal report and a break are followed by the
+    // error wait.
+    bool errorWait = false;
+};
+
+// The rows of the transcript, each without its trailing blanks. Returns what is wrong, or
+// nothing when the dialogue is well formed.
+std::optional<std::string> dialogueProblem(const std::vector<std::string>& rows, DialogueForm form);
+
+// Redirected standard output as lines: split at every CR LF.
+std::vector<std::string> outputLines(std::string_view bytes);
+
+}  // namespace testing_support
