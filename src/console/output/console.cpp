@@ -34,11 +34,29 @@ void Console::setUp() {
 }
 
 void Console::put(std::uint8_t character) {
-    if (redirection_.output) {
-        putRedirected(character);
-    } else {
+    if (routing_ == Routing::nowhere) return;
+    if (writesToScreen()) {
         putOnScreen(character);
+    } else {
+        putRedirected(character);
     }
+}
+
+bool Console::writesToScreen() const {
+    return routing_ == Routing::screen || (routing_ == Routing::normal && !redirection_.output);
+}
+
+void Console::putGlyph(std::uint8_t character) {
+    if (routing_ == Routing::nowhere) return;
+    if (!writesToScreen()) {
+        platform_.writeStandardOutput(
+            std::string_view(reinterpret_cast<const char*>(&character), 1));
+        if (state_.redirectedColumn < 255) ++state_.redirectedColumn;
+        return;
+    }
+    if (!state_.screenPrepared) prepareScreen();
+    writeGlyph(character);
+    showPositionHidden();
 }
 
 void Console::screenLineEnd() {

@@ -31,6 +31,8 @@ class SimPlatform final : public Platform {
     void fillRow(int row, std::string_view text);
     int beeps = 0;
     std::deque<KeyRecord> keys;
+    // Each key arrives only when the program waits for it: the key check never sees one.
+    bool slowTypist = false;
     std::deque<std::uint8_t> standardInput;
     std::string standardOutput;
     bool inputIsConsole = true;
@@ -52,7 +54,7 @@ class SimPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override { ++beeps; }
 
-    bool keyWaiting() override { return !keys.empty(); }
+    bool keyWaiting() override { return !keys.empty() && !slowTypist; }
     KeyRecord readKey() override;
     void discardTypedKeys() override { keys.clear(); }
 
