@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace platform::posix {
@@ -119,20 +120,26 @@ void PosixPlatform::beep() {
 }
 
 bool PosixPlatform::keyWaiting() {
-    flushAll();
-    return terminal_ && terminal_->keyWaiting();
+    return keyArrives(0);
 }
 
-// One byte is one key for now; the key decoder turns terminal sequences into key records.
-// Without a terminal there are no keys, and a read gives Enter.
-KeyRecord PosixPlatform::readKey() {
+// Without a terminal no key ever comes; the rest is taken all the same.
+bool PosixPlatform::keyArrives(int milliseconds) {
+    if (terminal_) return terminal_->keyboard().keyArrives(milliseconds);
     flushAll();
+    timespec rest{0, milliseconds * 1000000L};
+    nanosleep(&rest, nullptr);
+    return false;
+}
+
+// Without a terminal a read gives Enter.
+KeyRecord PosixPlatform::readKey() {
     if (!terminal_) return {0x1C, 0x0D};
-    return {0, terminal_->readByte()};
+    return terminal_->keyboard().readKey();
 }
 
 void PosixPlatform::discardTypedKeys() {
-    if (terminal_) terminal_->discardTypedKeys();
+    if (terminal_) terminal_->keyboard().discardTypedKeys();
 }
 
 bool PosixPlatform::isConsole(StandardHandle handle) {

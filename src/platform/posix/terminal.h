@@ -8,12 +8,13 @@
 
 #include <csignal>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
+#include "platform/posix/terminal_keyboard.h"
 
 namespace platform::posix {
 
@@ -55,9 +56,8 @@ class Terminal {
     // Bytes of standard output or of direct console output, shown as a teletype would.
     void writeTeletype(std::string_view bytes);
 
-    bool keyWaiting();
-    std::uint8_t readByte();
-    void discardTypedKeys();
+    // The keyboard writes out the pending output before it waits.
+    TerminalKeyboard& keyboard() { return *keyboard_; }
 
     bool signalsFromKeysAtStart() const { return (original_.c_lflag & ISIG) != 0; }
     void setSignalsFromKeys(bool on);
@@ -74,6 +74,8 @@ class Terminal {
     // stop, and take it again after a continue.
     static void restoreFromSignal();
     static void resumeFromSignal();
+    // A SIGINT while the keys send no signals is the Ctrl-Break key; false otherwise.
+    static bool breakFromSignal();
 
   private:
     struct Position {
@@ -111,7 +113,8 @@ class Terminal {
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
     CursorShape shownShape_ = startShape;
     std::vector<std::uint8_t> shadow_;  // the codes on the screen, for the teletype's moves
-    std::deque<std::uint8_t> keys_;
+    volatile std::sig_atomic_t signalsFromKeys_ = 1;
+    std::optional<TerminalKeyboard> keyboard_;
     OutputBuffer* companion_ = nullptr;
 };
 
