@@ -3,17 +3,12 @@
 // scroll region it shows are compared with what the in-memory PC shows for the same run.
 #include <unistd.h>
 
-#include <array>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "console/console_fixture.h"
 #include "platform/posix/posix_platform.h"
 #include "pty_run.h"
+#include "tmux_server.h"
 
 extern char** environ;
 
@@ -23,50 +18,6 @@ namespace {
 using console::testing::Rows;
 using console::testing::Step;
 using posix::PosixPlatform;
-
-// A tmux server of its own, with one pane of 25 rows that shows a file of bytes.
-class Tmux {
-  public:
-    Tmux()
-        : socket_("arcsine-test-" + std::to_string(getpid())), file_("/tmp/" + socket_ + ".bin") {}
-    // The server leaves its socket behind when it is killed.
-    ~Tmux() {
-        std::string socketPath = run("display -p '#{socket_path}' 2>/dev/null");
-        run("kill-server 2>/dev/null");
-        if (!socketPath.empty()) std::remove(socketPath.substr(0, socketPath.size() - 1).c_str());
-        std::remove(file_.c_str());
-    }
-
-    static bool available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
-    // Shows the bytes and waits until the pane has taken all of them.
-    bool show(int columns, const std::string& bytes) {
-        std::ofstream(file_, std::ios::binary) << bytes << "\x1b]2;shown\x07";
-        run("new-session -d -x " + std::to_string(columns) + " -y 25 \"cat " + file_ +
-            "; sleep 30\"");
-        for (int attempt = 0; attempt < 250; ++attempt) {
-            if (run("display -p '#{pane_title}'") == "shown\n") return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    std::string run(const std::string& command) {
-        std::string line = "env -u TMUX tmux -L " + socket_ + " -f /dev/null " + command;
-        std::string output;
-        if (FILE* pipe = popen(line.c_str(), "r")) {
-            std::array<char, 4096> chunk;
-            while (std::size_t count = fread(chunk.data(), 1, chunk.size(), pipe)) {
-                output.append(chunk.data(), count);
-            }
-            pclose(pipe);
-        }
-        return output;
-    }
-
-  private:
-    std::string socket_;
-    std::string file_;
-};
 
 std::string expectedRows(sim::SimPlatform& sim) {
     std::string rows;
