@@ -28,6 +28,9 @@ class LineEntry {
     // on the break key it raises runtime::breakKey after moving to the end of the text.
     const LineBuffer& enter();
 
+    // The text as it stands and the entry cursor, 0 to its length.
+    const LineBuffer& line() const { return line_; }
+    int cursor() const { return cursor_; }
     // Whether the function-key line is shown: kept from one entry to the next.
     bool functionKeyLineShown() const { return functionKeyLine_; }
 

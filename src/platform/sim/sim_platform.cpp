@@ -65,6 +65,7 @@ void SimPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
 }
 
 KeyRecord SimPlatform::readKey() {
+    if (beforeRead) beforeRead();
     if (keys.empty()) throw std::logic_error("the test queued no key for this read");
     KeyRecord key = keys.front();
     keys.pop_front();
@@ -76,6 +77,7 @@ bool SimPlatform::isConsole(StandardHandle handle) {
 }
 
 std::optional<std::uint8_t> SimPlatform::readStandardInput() {
+    if (beforeRead) beforeRead();
     if (standardInput.empty()) return std::nullopt;
     std::uint8_t byte = standardInput.front();
     standardInput.pop_front();

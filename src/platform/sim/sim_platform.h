@@ -4,6 +4,7 @@
 // settable console flags, environment and version. Ending the process throws ProcessEnded.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class SimPlatform final : public Platform {
     std::deque<KeyRecord> keys;
     // Each key arrives only when the program waits for it: the key check never sees one.
     bool slowTypist = false;
+    // Called before every key read and every read of standard input.
+    std::function<void()> beforeRead;
     std::deque<std::uint8_t> standardInput;
     std::string standardOutput;
     bool inputIsConsole = true;
