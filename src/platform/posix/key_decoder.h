@@ -5,11 +5,11 @@
 // for them is over: a lone ESC is the Esc key only when nothing follows it quickly.
 
 #include <deque>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
 
@@ -17,7 +17,7 @@ struct KeyDecoderOptions {
     std::uint8_t erase = 0x7F;  // the terminal's erase character: the Backspace key
     bool utf8 = true;
     // Sequences of the terminal's own description, for keys the tables do not know.
-    std::map<std::string, KeyRecord, std::less<>> described;
+    DescribedKeys described;
 };
 
 class KeyDecoder {

@@ -140,10 +140,11 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     // A disabled erase character leaves Backspace at the usual 7Fh.
     const cc_t erase = original_.c_cc[VERASE];
     const std::uint8_t backspace = erase == 0 || erase == 0xFF ? 0x7F : erase;
-    keyboard_.emplace(input_, KeyDecoderOptions{backspace, options_.utf8, {}}, [this] {
-        if (companion_ != nullptr) companion_->flush();
-        flush();
-    });
+    keyboard_.emplace(input_, KeyDecoderOptions{backspace, options_.utf8, options_.describedKeys},
+                      [this] {
+                          if (companion_ != nullptr) companion_->flush();
+                          flush();
+                      });
     active = this;
     installTerminalSignals();
     setMode(signalsFromKeysAtStart());

@@ -15,12 +15,14 @@
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
 
 struct TerminalOptions {
-    bool teletype = false;  // no control sequences at all (TERM unset or "dumb")
-    bool utf8 = true;       // glyphs in UTF-8, otherwise the closest ASCII
+    bool teletype = false;        // no control sequences at all (TERM unset or "dumb")
+    bool utf8 = true;             // glyphs in UTF-8, otherwise the closest ASCII
+    DescribedKeys describedKeys;  // from the terminal's terminfo entry
 };
 
 // The screen is written on output, keys are read and modes set on input: both the same
