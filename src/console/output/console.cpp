@@ -49,9 +49,7 @@ bool Console::writesToScreen() const {
 void Console::putGlyph(std::uint8_t character) {
     if (routing_ == Routing::nowhere) return;
     if (!writesToScreen()) {
-        platform_.writeStandardOutput(
-            std::string_view(reinterpret_cast<const char*>(&character), 1));
-        if (state_.redirectedColumn < 255) ++state_.redirectedColumn;
+        writeRedirected(character, true);
         return;
     }
     if (!state_.screenPrepared) prepareScreen();
@@ -74,9 +72,13 @@ void Console::putRedirected(std::uint8_t character) {
         return;
     }
     if (character == 0) return;
+    writeRedirected(character, character >= 0x20);
+}
+
+void Console::writeRedirected(std::uint8_t character, bool advances) {
     platform_.writeStandardOutput(std::string_view(reinterpret_cast<const char*>(&character), 1));
     // Saturates rather than wrapping, so that an overlong line never looks short to the fit rule.
-    if (character >= 0x20 && state_.redirectedColumn < 255) ++state_.redirectedColumn;
+    if (advances && state_.redirectedColumn < 255) ++state_.redirectedColumn;
 }
 
 void Console::putOnScreen(std::uint8_t character) {

@@ -48,6 +48,7 @@ class Console {
   private:
     void putOnScreen(std::uint8_t character);
     void putRedirected(std::uint8_t character);
+    void writeRedirected(std::uint8_t character, bool advances);
     void prepareScreen();
     bool screenFunction(std::uint8_t character);
     void writeGlyph(std::uint8_t character);

@@ -291,8 +291,7 @@ TEST(LineEntryBatch, TypeAheadPastTheLimitLosesTheWholeBatch) {
     EXPECT_EQ(run.sim.beeps, 1);
 }
 
-// A pasted burst is drawn a batch at a time: the hidden cursor is placed once per written
-// character and once per batch, not once per character twice over.
+// A pasted burst longer than a row is taken in batches and shown whole, across the rows.
 TEST(LineEntryBatch, APastedBurstIsShownWhole) {
     EntryRun run;
     run.sim.slowTypist = false;
@@ -377,6 +376,8 @@ std::vector<RedirectionCase> redirectionCases() {
          keys({"0.5", left, left, enter}), "", "0.5", "0.5", "? 0.5"},
         {"output redirected, an edited line", out, keys({"0.6", backspace, "5", enter}), "", "0.5",
          "0.5", "? 0.5"},
+        {"output redirected: stored control characters reach the output as they are", out,
+         keys({ctrlA, ctrlBackspace, enter}), "", "\x01\x7f", "\x01\x7f", "? \x01\x7f"},
         {"output redirected, a text at the right edge writes no stray blank", out,
          keys({letters(80), enter}), "", letters(80), letters(80), "? " + letters(80)},
         {"input redirected: the entry ends at the carriage return",
