@@ -73,6 +73,11 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
             replied = true;
         }
         if (more && run.watch) run.watch(pid, slave, result.output);
+        if (more && run.typing) {
+            const std::string keys = run.typing(result.output);
+            ssize_t ignored = write(master, keys.data(), keys.size());
+            (void)ignored;
+        }
         if (!more && waitpid(pid, &result.status, WNOHANG) == pid) break;
     }
     while (readSome(master, result.output, 0)) {

@@ -20,6 +20,8 @@ struct PtyRun {
     std::string positionReply = "\x1b[5;1R";
     // Called with the output so far after each read; may signal the child.
     std::function<void(int pid, int slave, const std::string& output)> watch;
+    // Called with the output so far after each read; what it returns is typed on the terminal.
+    std::function<std::string(const std::string& output)> typing;
 };
 
 struct PtyResult {
