@@ -1,9 +1,9 @@
 // The whole program on the in-memory PC, from start-up to the end of the process, driven by
 // arbitrary input: the bytes choose the redirection of both standard streams, the screen size,
-// the starting row and a NO87 entry, then give either the keys typed (characters, editing and
-// function keys, Ctrl-C, the Ctrl-Break record, raw key records) or the redirected standard
-// input byte for byte, which ends wherever the data ends. Every run must end through the
-// termination sequence with exit code 0 and leave a well-formed dialogue behind.
+// the starting row, the typing rhythm and a NO87 entry, then give either the keys typed
+// (characters, editing and function keys, Ctrl-C, the Ctrl-Break record, raw key records) or the
+// redirected standard input byte for byte, which ends wherever the data ends. Every run must end
+// through the termination sequence with exit code 0 and leave a well-formed dialogue behind.
 #include <time.h>
 
 #include <cstdint>
@@ -80,6 +80,7 @@ testing_support::SimRun decode(Bytes& bytes) {
     run.inputRedirected = (choices & 2) != 0;
     run.size = {20 + bytes.next() % 181, 2 + bytes.next() % 49};
     if ((choices & 8) != 0) run.startRow = run.size.rows;
+    if ((choices & 16) != 0) run.typingRhythm = bytes.next();
     if ((choices & 4) != 0) {
         std::string value;
         for (int length = bytes.next() % 9; length > 0; --length) value += char(bytes.next());

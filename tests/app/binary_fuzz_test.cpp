@@ -114,7 +114,7 @@ std::optional<std::string> runProblem(const ProgramRun& run, const std::string& 
     if (run.exitCode != 0) return "exit code " + std::to_string(run.exitCode);
     if (!run.output.starts_with(echo)) return std::string("the NO87 echo is missing");
     return dialogueProblem(outputLines(std::string_view(run.output).substr(echo.size())),
-                           {0, false});
+                           {0, false, ""});
 }
 
 TEST(BinaryFuzz, RedirectedRunsEndWellFormed) {

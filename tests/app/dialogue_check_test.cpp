@@ -15,6 +15,8 @@ const std::string title = "Calculate the arcsine(x)";
 const std::string request = "PRESS ANY KEY TO CONTINUE";
 const std::string hitAnyKey = "Hit any key to return to system";
 const std::string overflowReport = "Overflow in module QUORVEL  at address 0001:0098";
+const DialogueForm screen80{80, true, ""};
+const DialogueForm redirected{0, false, ""};
 
 struct TranscriptCase {
     const char* name;
@@ -26,80 +28,91 @@ struct TranscriptCase {
 const TranscriptCase transcriptCases[] = {
     {"typical run",
      {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request},
-     {80, true},
+     screen80,
      true},
     {"complex result and trailing empty rows",
      {title, "Input x? 2", "The arcsine( 2 )=( 1.570796326794897 ,-1.316957896924817 )", "",
       request, "", ""},
-     {80, true},
+     screen80,
      true},
     {"redos with messages, a typed text that looks like the dialogue",
      {title, "Input x? abc", "", "Redo from start", "Input x? 1e999", "", "Overflow",
       "Redo from start", "Input x? Redo from start", "", "Redo from start", "Input x?",
       "The arcsine( 0 )= 0", "", request},
-     {80, true},
+     screen80,
      true},
     {"overflow with the error wait",
      {title, "Input x? 1e308", "", overflowReport, "", hitAnyKey},
-     {80, true},
+     screen80,
      true},
-    {"break with the error wait", {title, "Input x? 12*Break*", hitAnyKey}, {80, true}, true},
-    {"break on redirected output", {title, "Input x? 12*Break*"}, {0, false}, true},
+    {"break with the error wait", {title, "Input x? 12*Break*", hitAnyKey}, screen80, true},
+    {"break on redirected output", {title, "Input x? 12*Break*"}, redirected, true},
     {"end of redirected input in the entry",
      {title, "Input x? 0.", "Input past end of file in module QUORVEL  at address 0001:0042", ""},
-     {0, false},
+     redirected,
      true},
     {"rows of 20 columns: wrapped texts and a result spread by the fit rule",
      {"Calculate the arcsin", "e(x)", "Input x? 12345678901", "234567890", "The arcsine(",
       " 1.234567890123457D+",  // a number longer than the row wraps
       "19 )=(", " 1.570796326794897 ", ",-44.65269689186404", ")", "", "PRESS ANY KEY TO CON",
       "TINUE"},
-     {20, true},
+     {20, true, ""},
      true},
     {"a report filling its last row leaves an empty row",
      {title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:0098", "", "",
       hitAnyKey},
-     {48, true},
+     {48, true, ""},
      true},
+    {"leftovers of a wrapped entry after Enter in its middle",
+     {"Calculate the arcsin", "e(x)", "Input x? 8A<[e1 sof", "ffffffffffffffffffff",
+      "Redo from startfffff", "Input x? ff", "The arcsine( 0 )= 0", "ffffffffffffffffffff",
+      "PRESS ANY KEY TO CON", "TINUEfffffffffffffff", "fffff"},
+     {20, true, " f"},
+     true},
+    {"a leftover that was never typed",
+     {"Calculate the arcsin", "e(x)", "Input x? f", "ffffffffffffffffffff", "Redo from start",
+      "Input x? 0", "The arcsine( 0 )= 0", "g", "PRESS ANY KEY TO CON", "TINUE"},
+     {20, true, " f"},
+     false},
     {"no title",
      {"Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request},
-     {80, true},
+     screen80,
      false},
     {"result without a prompt",
      {title, "The arcsine( .5 )= .5235987755982989", "", request},
-     {80, true},
+     screen80,
      false},
     {"no key request",
      {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", ""},
-     {80, true},
+     screen80,
      false},
     {"text after the key request",
      {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request, "x"},
-     {80, true},
+     screen80,
      false},
     {"redo without its empty row",
      {title, "Input x? abc", "Redo from start", "Input x? 0", "The arcsine( 0 )= 0", "", request},
-     {0, false},
+     redirected,
      false},
     // On the screen the rows of a wrapped entry may hold anything, so only the lines of
     // redirected output tell the messages between an entry and its redo exactly.
     {"a redo message that is not one",
      {title, "Input x? abc", "", "Division by zero", "Redo from start", "Input x? 0",
       "The arcsine( 0 )= 0", "", request},
-     {0, false},
+     redirected,
      false},
-    {"the error wait missing", {title, "Input x? 1e308", "", overflowReport}, {80, true}, false},
+    {"the error wait missing", {title, "Input x? 1e308", "", overflowReport}, screen80, false},
     {"an error wait that is not due",
      {title, "Input x? 1e308", "", overflowReport, "", hitAnyKey},
-     {0, false},
+     redirected,
      false},
     {"a location in lower case",
      {title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:00af"},
-     {0, false},
+     redirected,
      false},
     {"a result line with a broken number",
      {title, "Input x? 0.5", "The arcsine( .5 )= .52359.87", "", request},
-     {80, true},
+     screen80,
      false},
 };
 
@@ -127,6 +140,9 @@ TEST(SimRunCheck, RunsOfEachKindPass) {
     SimRun tiny = typical;
     tiny.size = {20, 2};
     tiny.keys = typed("abc\r1e308\r");
+    SimRun slowTyping = typical;
+    slowTyping.keys = typed("12\b3\t4\r");
+    slowTyping.typingRhythm = 0xA5;
     SimRun lastRow = typical;
     lastRow.startRow = 25;
     SimRun breakKey;
@@ -144,8 +160,8 @@ TEST(SimRunCheck, RunsOfEachKindPass) {
     screenOnly.outputRedirected = false;
     SimRun keysToFile = typical;
     keysToFile.outputRedirected = true;
-    for (const SimRun& run : {typical, tiny, lastRow, breakKey, redirected, endOfInput, breakByte,
-                              screenOnly, keysToFile}) {
+    for (const SimRun& run : {typical, slowTyping, tiny, lastRow, breakKey, redirected, endOfInput,
+                              breakByte, screenOnly, keysToFile}) {
         EXPECT_EQ(simRunProblem(run), std::nullopt);
     }
 }

@@ -65,6 +65,14 @@ void SimPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
     }
 }
 
+bool SimPlatform::keyWaiting() {
+    if (missedKeyChecks > 0) {
+        --missedKeyChecks;
+        return false;
+    }
+    return !keys.empty() && !slowTypist;
+}
+
 KeyRecord SimPlatform::readKey() {
     if (beforeRead) beforeRead();
     std::deque<KeyRecord>& source = keys.empty() ? keysTypedLater : keys;

@@ -39,6 +39,9 @@ class SimPlatform final : public Platform {
     std::deque<KeyRecord> keysTypedLater;
     // Each key arrives only when the program waits for it: the key check never sees one.
     bool slowTypist = false;
+    // The next this many key checks see no key even when one is waiting, as when the typist
+    // is just slower than the program.
+    int missedKeyChecks = 0;
     // Called before every key read and every read of standard input.
     std::function<void()> beforeRead;
     std::deque<std::uint8_t> standardInput;
@@ -64,7 +67,7 @@ class SimPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override { ++beeps; }
 
-    bool keyWaiting() override { return !keys.empty() && !slowTypist; }
+    bool keyWaiting() override;
     KeyRecord readKey() override;
     void discardTypedKeys() override { keys.clear(); }
 

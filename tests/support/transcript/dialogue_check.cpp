@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view title = "Calculate the arcsine(x)";
 constexpr std::string_view prompt = "Input x?";
 constexpr std::string_view redo = "Redo from start";
+constexpr std::string_view resultStart = "The arcsine(";
 constexpr std::string_view keyRequest = "PRESS ANY KEY TO CONTINUE";
 constexpr std::string_view hitAnyKey = "Hit any key to return to system";
 constexpr std::string_view breakReport = "*Break*";
@@ -21,7 +22,6 @@ constexpr std::string_view fatalMessages[] = {
     "Device fault",          "Out of paper",      "Device I/O error", endOfInput,
     "Device unavailable",    "Permission denied", "Disk not ready",   "Disk-media error",
     "Unprintable error"};
-constexpr std::size_t longestEntry = 255;
 constexpr std::size_t longestResultLine = 120;
 constexpr int mostResultLines = 8;  // the fit rule breaks the result line before each item
 
@@ -80,14 +80,28 @@ class DialogueParser {
     }
 
     // Each returns the row after what it matched, or -1.
+    bool leftoverOnly(std::string_view text) const {
+        return text.find_first_not_of(form_.leftovers) == std::string_view::npos;
+    }
+
+    // The text ends with the part, but for what typed text left behind after it.
+    bool endsWithLeftovers(std::string_view text, std::string_view part) const {
+        const std::size_t at = text.rfind(part);
+        return at != std::string_view::npos && leftoverOnly(text.substr(at + part.size()));
+    }
+
     int fixed(int row, std::string_view text) {
         const int n = rowsFor(text.size());
-        if (row < 0 || row + n > count() || joined(row, n) != text) return -1;
+        if (row < 0 || row + n > count()) return -1;
+        const std::string found = joined(row, n);
+        if (!found.starts_with(text) || !leftoverOnly(std::string_view(found).substr(text.size())))
+            return -1;
         return reached(row + n);
     }
 
     int empty(int row) {
-        if (row < 0 || row >= count() || !rows_[static_cast<std::size_t>(row)].empty()) return -1;
+        if (row < 0 || row >= count() || !leftoverOnly(rows_[static_cast<std::size_t>(row)]))
+            return -1;
         return reached(row + 1);
     }
 
@@ -98,21 +112,24 @@ class DialogueParser {
         return true;
     }
 
-    // A row that failed once as the start of an attempt fails every time.
+    // A row that failed once as the start of an attempt fails every time. On the screen an
+    // entry may take any number of rows: redrawing a text taller than the window scrolls it.
     bool attempts(int row) {
         if (attemptTried_[static_cast<std::size_t>(row)]) return false;
         attemptTried_[static_cast<std::size_t>(row)] = true;
-        const int most = form_.width == 0 ? 1 : rowsFor(prompt.size() + 1 + longestEntry) + 1;
-        for (int n = 1; n <= most && row + n <= count(); ++n) {
-            const std::string entry = joined(row, n);
-            if (!entry.starts_with(prompt)) return false;
-            if (afterEntry(reached(row + n), entry)) return true;
+        if (row >= count() || !rows_[static_cast<std::size_t>(row)].starts_with(prompt))
+            return false;
+        const int most = form_.width == 0 ? 1 : count() - row;
+        for (int n = 1; n <= most; ++n) {
+            // The end of the entry is all that tells how it ended; a text wraps across two rows.
+            const int tail = std::min(n, 2);
+            if (afterEntry(reached(row + n), joined(row + n - tail, tail))) return true;
         }
         return false;
     }
 
-    bool afterEntry(int row, const std::string& entry) {
-        if (entry.ends_with(breakReport) && errorWaitThenEnd(row, false)) return true;
+    bool afterEntry(int row, const std::string& entryEnd) {
+        if (endsWithLeftovers(entryEnd, breakReport) && errorWaitThenEnd(row, false)) return true;
         if (fatalReport(row, false) || result(row)) return true;
         const int blank = empty(row);
         return blank >= 0 && (redoThenAttempts(blank) || fatalReport(blank, true));
@@ -137,8 +154,9 @@ class DialogueParser {
             const int n = rowsFor(length);
             if (row + n > count()) continue;
             const std::string text = joined(row, n);
-            if (text.size() != length || !text.starts_with(start) ||
-                !isLocation(std::string_view(text).substr(start.size())))
+            if (!text.starts_with(start) ||
+                !isLocation(std::string_view(text).substr(start.size(), 9)) ||
+                !leftoverOnly(std::string_view(text).substr(std::min(length, text.size()))))
                 continue;
             const int next = reached(row + n);
             if (errorWaitThenEnd(next, true)) return true;
@@ -160,11 +178,15 @@ class DialogueParser {
 
     bool result(int row) {
         const int most = rowsFor(longestResultLine) + mostResultLines;
+        const bool withLeftovers = !form_.leftovers.empty();
+        if (withLeftovers &&
+            (row >= count() || !rows_[static_cast<std::size_t>(row)].starts_with(resultStart)))
+            return false;
         std::string text;
         for (int n = 1; n <= most && row + n <= count(); ++n) {
             text += rows_[static_cast<std::size_t>(row + n - 1)];
             std::erase(text, ' ');
-            if (!isResultLine(text)) continue;
+            if (!withLeftovers && !isResultLine(text)) continue;
             const int request = fixed(empty(reached(row + n)), keyRequest);
             if (request >= 0 && restEmpty(request)) return true;
         }

@@ -16,6 +16,11 @@ struct DialogueForm {
     // Both standard streams are the console, so a fatal report and a break are followed by the
     // error wait.
     bool errorWait = false;
+    // The characters that typed text may leave behind on the screen: after Enter in the middle
+    // of an entry that wraps, the dialogue goes on from the cursor's row and the rest of the
+    // text stays on the rows it then passes. Those rows are only checked to start with their
+    // texts, and the numbers of the result line are not checked.
+    std::string leftovers;
 };
 
 // The rows of the transcript, each without its trailing blanks. Returns what is wrong, or

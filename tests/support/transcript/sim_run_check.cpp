@@ -55,6 +55,9 @@ void setUp(SimPlatform& sim, const SimRun& run) {
     sim.keys = run.keys;
     sim.keys.insert(sim.keys.end(), {enterKey, enterKey, anyKey});
     sim.keysTypedLater = {anyKey};
+    sim.beforeRead = [&sim, rhythm = run.typingRhythm, reads = 0]() mutable {
+        sim.missedKeyChecks = (rhythm >> (reads++ % 8)) & 1;
+    };
     sim.standardInput = run.input;
 }
 
@@ -65,15 +68,36 @@ std::optional<std::string> endProblem(const SimPlatform& sim, std::optional<int>
     return std::nullopt;
 }
 
+// Every character the run typed, and the blank; the digits when the function-key line was
+// shown, as the report's own scrolling may leave part of it behind.
+std::string leftovers(const SimRun& run) {
+    std::string characters = " ";
+    for (const platform::KeyRecord& key : run.keys) characters += static_cast<char>(key.character);
+    characters.append(run.input.begin(), run.input.end());
+    if (characters.find('\x14') != std::string::npos) characters += "0123456789";
+    return characters;
+}
+
+// The problem followed by the rows it was found in, one a line between bars.
+std::optional<std::string> withRows(std::optional<std::string> problem,
+                                    const std::vector<std::string>& rows) {
+    if (!problem) return problem;
+    for (const std::string& row : rows) *problem += "\n|" + row + "|";
+    return problem;
+}
+
 std::optional<std::string> outputProblem(SimPlatform& sim, const SimRun& run) {
     const std::string echo = switchEcho(run.no87);
     if (!sim.standardOutput.starts_with(echo)) return "standard output lacks the NO87 echo";
     if (run.outputRedirected) {
-        return dialogueProblem(
-            outputLines(std::string_view(sim.standardOutput).substr(echo.size())), {0, false});
+        const auto lines = outputLines(std::string_view(sim.standardOutput).substr(echo.size()));
+        return withRows(dialogueProblem(lines, {0, false, ""}), lines);
     }
     if (sim.standardOutput != echo) return "standard output holds more than the NO87 echo";
-    return dialogueProblem(screenRows(sim), {sim.screenSize().columns, !run.inputRedirected});
+    const auto rows = screenRows(sim);
+    return withRows(
+        dialogueProblem(rows, {sim.screenSize().columns, !run.inputRedirected, leftovers(run)}),
+        rows);
 }
 
 }  // namespace

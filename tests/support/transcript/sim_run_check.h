@@ -19,6 +19,9 @@ struct SimRun {
     int startRow = 1;                 // the cursor's row on the blank screen at the start
     std::optional<std::string> no87;  // the value of a NO87 entry in the environment
     std::deque<platform::KeyRecord> keys;
+    // Bit n % 8 set: after the n-th key read the next key check sees no key, so that the line
+    // editor applies what it holds before it reads on; 0 types every key ahead.
+    std::uint8_t typingRhythm = 0;
     std::deque<std::uint8_t> input;  // redirected standard input
 };
 
