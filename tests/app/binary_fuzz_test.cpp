@@ -101,14 +101,6 @@ std::string printable(const std::string& bytes) {
     return text;
 }
 
-// What the start-up writes for the NO87 entry: its value after the blanks, then a line end.
-std::string switchEcho(const std::vector<std::string>& environment) {
-    if (environment.empty()) return {};
-    const std::string value = environment[0].substr(5);
-    const std::size_t start = std::min(value.find_first_not_of(' '), value.size());
-    return start == value.size() ? std::string() : value.substr(start) + "\r\n";
-}
-
 std::optional<std::string> runProblem(const ProgramRun& run, const std::string& echo) {
     if (run.termSignal != 0) return "ended by signal " + std::to_string(run.termSignal);
     if (run.exitCode != 0) return "exit code " + std::to_string(run.exitCode);
@@ -131,7 +123,8 @@ TEST(BinaryFuzz, RedirectedRunsEndWellFormed) {
         const std::vector<std::string> environment = mutator.environment();
         const ProgramRun run = runProgram(input, environment);
         ++runs;
-        if (const auto problem = runProblem(run, switchEcho(environment))) {
+        if (const auto problem = runProblem(
+                run, environment.empty() ? std::string() : switchEcho(environment[0].substr(5)))) {
             ++failures;
             ADD_FAILURE() << *problem << "\ninput: " << printable(input)
                           << "\nenvironment: " << (environment.empty() ? "" : environment[0])

@@ -130,6 +130,12 @@ TEST(DialogueCheck, OutputLinesSplitAtEveryLineEnd) {
     EXPECT_EQ(outputLines("a\rb\n"), (Rows{"a\rb\n"}));
 }
 
+TEST(DialogueCheck, TheSwitchEchoIsTheValueAfterItsBlanks) {
+    EXPECT_EQ(switchEcho("  soft"), "soft\r\n");
+    EXPECT_EQ(switchEcho("a b "), "a b \r\n");
+    EXPECT_EQ(switchEcho("   "), "");
+}
+
 std::deque<std::uint8_t> bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }

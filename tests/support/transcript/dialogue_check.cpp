@@ -211,6 +211,11 @@ std::optional<std::string> dialogueProblem(const std::vector<std::string>& rows,
            rows[static_cast<std::size_t>(row)] + "\"";
 }
 
+std::string switchEcho(std::string_view value) {
+    value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+    return value.empty() ? std::string() : std::string(value) + "\r\n";
+}
+
 std::vector<std::string> outputLines(std::string_view bytes) {
     std::vector<std::string> lines;
     for (;;) {

@@ -27,6 +27,10 @@ struct DialogueForm {
 // nothing when the dialogue is well formed.
 std::optional<std::string> dialogueProblem(const std::vector<std::string>& rows, DialogueForm form);
 
+// What the start-up writes to standard output for a NO87 entry with this value: the value
+// after its leading blanks and a line end, or nothing when no more is left.
+std::string switchEcho(std::string_view value);
+
 // Redirected standard output as lines: split at every CR LF.
 std::vector<std::string> outputLines(std::string_view bytes);
 

@@ -40,13 +40,6 @@ std::vector<std::string> screenRows(SimPlatform& sim) {
     return rows;
 }
 
-// What the start-up writes to standard output for the NO87 entry: its value after the blanks.
-std::string switchEcho(const std::optional<std::string>& no87) {
-    if (!no87) return {};
-    const std::string value = no87->substr(std::min(no87->find_first_not_of(' '), no87->size()));
-    return value.empty() ? value : value + "\r\n";
-}
-
 void setUp(SimPlatform& sim, const SimRun& run) {
     sim.outputIsConsole = !run.outputRedirected;
     sim.inputIsConsole = !run.inputRedirected;
@@ -87,7 +80,7 @@ std::optional<std::string> withRows(std::optional<std::string> problem,
 }
 
 std::optional<std::string> outputProblem(SimPlatform& sim, const SimRun& run) {
-    const std::string echo = switchEcho(run.no87);
+    const std::string echo = run.no87 ? switchEcho(*run.no87) : std::string();
     if (!sim.standardOutput.starts_with(echo)) return "standard output lacks the NO87 echo";
     if (run.outputRedirected) {
         const auto lines = outputLines(std::string_view(sim.standardOutput).substr(echo.size()));
