@@ -17,7 +17,9 @@ mkdir -p "$kept" "$work/grown" "$work/merged"
 cp -r "$kept/." "$work/grown/"
 "$build/program_fuzzer" -max_len=4096 -timeout=5 -max_total_time="$seconds" -fork=2 \
     -ignore_crashes=1 -ignore_timeouts=1 -print_final_stats=1 "$work/grown"
-"$build/program_fuzzer" -merge=1 -max_len=4096 "$work/merged" "$work/grown"
+# Edges alone decide what is kept, so that the corpus stays a few dozen files.
+"$build/program_fuzzer" -set_cover_merge=1 -use_counters=0 -max_len=4096 -timeout=10 \
+    "$work/merged" "$work/grown"
 rm -rf "$kept"
 cp -r "$work/merged" "$kept"
 echo "kept corpus: $(ls "$kept" | wc -l) files, $(du -sh "$kept" | cut -f1)"

@@ -147,8 +147,12 @@ class DialogueParser {
 
     // Only the end of redirected input comes before the entry was ended by Enter.
     bool fatalReport(int row, bool afterEnter) {
+        if (row >= count()) return false;
+        // Most rows are tried as a report: its first characters are enough to refuse them.
+        const std::string& first = rows_[static_cast<std::size_t>(row)];
         for (std::string_view message : fatalMessages) {
             if ((message == endOfInput) == afterEnter) continue;
+            if (!first.starts_with(message.substr(0, 8))) continue;
             const std::string start = std::string(message) + std::string(locationPart);
             const std::size_t length = start.size() + 9;
             const int n = rowsFor(length);
