@@ -4,7 +4,7 @@ ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
 # The emulated build runs every test that stays in its own process; the tests that start
 # processes of their own (the end-to-end and terminal runs) are held to this machine's results
 # by comparing the two programs' outputs instead.
-ARM_EXCLUDED := EndToEnd|TerminalRun|TerminalEmulator|PosixTerminal
+ARM_EXCLUDED := EndToEnd|TerminalRun|TerminalEmulator|PosixTerminal|KeysInTerminal|TerminalHarness|TerminalKeyboard
 
 .PHONY: run test build packages
 
