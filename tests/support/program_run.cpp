@@ -8,14 +8,16 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace testing_support {
+#include "support/child_signals.h"
 
-namespace {
+namespace testing_support {
 
 std::string programPath() {
     const char* path = std::getenv("ARCSINE_BINARY");
     return path != nullptr ? path : "build/arcsine";
 }
+
+namespace {
 
 void writeAll(int fd, const std::string& bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -36,8 +38,13 @@ std::string readAll(int fd) {
     }
 }
 
+// A run that hangs is ended by SIGALRM after this long: the alarm outlives the exec.
+constexpr unsigned runLimitSeconds = 10;
+
 // inputFd, when not -1, is the child's standard input instead of a pipe fed with `input`.
-ProgramRun run(const std::string& input, const std::vector<std::string>& environment, int inputFd) {
+// prepare, when set, runs in the child just before the program starts.
+ProgramRun run(const std::string& input, const std::vector<std::string>& environment, int inputFd,
+               void (*prepare)() = nullptr) {
     int toChild[2], fromChild[2];
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("pipe");
     const std::string path = programPath();
@@ -51,6 +58,11 @@ ProgramRun run(const std::string& input, const std::vector<std::string>& environ
         ::dup2(inputFd != -1 ? inputFd : toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
         for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+        // A session of its own: no controlling terminal that the program could take as screen.
+        ::setsid();
+        defaultSignals();
+        if (prepare != nullptr) prepare();
+        ::alarm(runLimitSeconds);
         char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
         ::execve(path.c_str(), argv, envp.data());
         ::_exit(127);
@@ -74,6 +86,10 @@ ProgramRun run(const std::string& input, const std::vector<std::string>& environ
 
 ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment) {
     return run(input, environment, -1);
+}
+
+ProgramRun runPreparedProgram(const std::string& input, void (*prepare)()) {
+    return run(input, {}, -1, prepare);
 }
 
 ProgramRun runProgramOnInputPath(const std::string& path) {

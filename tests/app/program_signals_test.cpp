@@ -1,0 +1,187 @@
+// Signals from outside at every phase of a terminal run of build/arcsine, through a
+// pseudo-terminal: the ending signals end the process by the signal itself (a shell shows
+// 128 + n) with the terminal given back; SIGINT is the break key; a stop and a continue leave
+// the terminal usable and the run going on.
+//
+// The computation between the entry and the result takes microseconds and reads nothing, so a
+// signal cannot be aimed at it; it meets the same handlers as the phases around it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/program_on_pty.h"
+
+namespace app::testing {
+namespace {
+
+using platform::testing::PtyControl;
+using platform::testing::PtyRun;
+using platform::testing::sameModes;
+
+const std::string request = "PRESS ANY KEY TO CONTINUE", hit = "Hit any key to return to system";
+const std::string result = "The arcsine( .5 )= .5235987755982989";
+
+struct Phase {
+    std::string name;
+    std::vector<PtyStep> reach;  // the steps that lead into the phase
+    std::string shown;           // the text that shows the program is in it
+};
+
+const Phase phases[] = {
+    {"the entry", {{"Input x?", "12"}}, "12"},
+    {"the final wait", {{"Input x?", "0.5\r"}}, request},
+    {"the error wait", {{"Input x?", "1e308\r"}}, hit},
+};
+
+void expectTerminalGivenBack(const ScriptRun& run) {
+    EXPECT_FALSE(run.result.timedOut);
+    EXPECT_TRUE(sameModes(run.result.before, run.result.after));
+    EXPECT_TRUE(screenGivenBack(run.result.output)) << run.result.output;
+}
+
+TEST(ProgramSignals, EndingSignalsEndByTheSignalWithTheTerminalGivenBack) {
+    for (const Phase& phase : phases) {
+        for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) {
+            SCOPED_TRACE(phase.name + ", signal " + std::to_string(signalNumber));
+            std::vector<PtyStep> steps = phase.reach;
+            steps.push_back({phase.shown, "", signalNumber});
+            ScriptRun run = runProgramOnPty({}, steps);
+            EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
+            ASSERT_TRUE(WIFSIGNALED(run.result.status)) << run.result.status;
+            EXPECT_EQ(WTERMSIG(run.result.status), signalNumber);
+            expectTerminalGivenBack(run);
+        }
+    }
+}
+
+// SIGINT is Ctrl-Break: the break report in the entry; the final wait drops it; the error
+// wait takes it as its key. Every one of these ends with exit code 0.
+TEST(ProgramSignals, InterruptIsTheBreakKey) {
+    struct InterruptCase {
+        const Phase& phase;
+        std::vector<PtyStep> after;  // the steps after the signal
+        bool breakReport;
+    };
+    const InterruptCase cases[] = {
+        {phases[0], {{"*Break*", ""}, {hit, "k"}}, true},
+        {phases[1], {{"", "k"}}, false},
+        {phases[2], {{"", "k"}}, false},
+    };
+    for (const InterruptCase& c : cases) {
+        SCOPED_TRACE(c.phase.name);
+        std::vector<PtyStep> steps = c.phase.reach;
+        steps.push_back({c.phase.shown, "", SIGINT});
+        steps.insert(steps.end(), c.after.begin(), c.after.end());
+        ScriptRun run = runProgramOnPty({}, steps);
+        EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
+        ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
+        EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
+        EXPECT_EQ(run.result.output.find("12*Break*") != std::string::npos, c.breakReport)
+            << run.result.output;
+        expectTerminalGivenBack(run);
+    }
+}
+
+bool stopped(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    stat >> pidText >> name >> state;
+    return state == "T";
+}
+
+bool raw(int slave) {
+    termios modes{};
+    tcgetattr(slave, &modes);
+    return (modes.c_lflag & (ECHO | ICANON)) == 0;
+}
+
+// Half the number is typed, the stop and the continue come from outside, and the other half is
+// typed after them.
+struct StopRun {
+    termios whileStopped{};
+    bool stoppedSeen = false;
+    bool rawAfter = false;
+    ScriptRun run;
+};
+
+StopRun stopAndContinue(bool asJob) {
+    StopRun stop;
+    PtyRun pty;
+    pty.asJob = asJob;
+    int stage = 0, quietSpells = 0;
+    const std::vector<PtyStep> finish = {{request, "k"}};
+    std::size_t searchFrom = 0;
+    pty.drive = [&](const PtyControl& control, const std::string& output) {
+        auto shows = [&](const std::string& text) {
+            std::size_t found = output.find(text, searchFrom);
+            if (found != std::string::npos) searchFrom = found + text.size();
+            return found != std::string::npos;
+        };
+        switch (stage) {
+            case 0:
+                if (shows("Input x?")) control.type("0."), stage = 1;
+                break;
+            case 1:
+                if (shows("0.")) kill(control.pid, SIGTSTP), stage = 2;
+                break;
+            case 2:  // a job stops; a process group the kernel does not stop goes on at once
+                if (stopped(control.pid)) {
+                    stop.stoppedSeen = true;
+                    tcgetattr(control.slave, &stop.whileStopped);
+                    termios cooked = stop.whileStopped;
+                    cooked.c_lflag |= ECHO | ICANON | ISIG;  // as a shell leaves it
+                    tcsetattr(control.slave, TCSANOW, &cooked);
+                    kill(control.pid, SIGCONT);
+                    stage = 3;
+                } else if (!asJob && ++quietSpells == 5) {
+                    stage = 3;
+                }
+                break;
+            case 3:
+                if (raw(control.slave)) {
+                    stop.rawAfter = true;
+                    control.type("5\r");
+                    stage = 4;
+                }
+                break;
+            case 4:
+                if (shows(request)) control.type("k"), stage = 5;
+                break;
+        }
+    };
+    stop.run = runProgramOnPty(pty, {});
+    stop.run.stepsDone = static_cast<std::size_t>(stage);
+    return stop;
+}
+
+TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
+    StopRun stop = stopAndContinue(true);
+    EXPECT_TRUE(stop.stoppedSeen);
+    EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
+    EXPECT_TRUE(stop.rawAfter);
+    EXPECT_EQ(stop.run.stepsDone, 5u) << stop.run.result.output;
+    ASSERT_TRUE(WIFEXITED(stop.run.result.status));
+    EXPECT_EQ(WEXITSTATUS(stop.run.result.status), 0);
+    EXPECT_NE(stop.run.result.output.find(result), std::string::npos) << stop.run.result.output;
+    expectTerminalGivenBack(stop.run);
+}
+
+// Started as the leader of its session (as by setsid), the program's process group has no
+// parent in the session, and the kernel drops the stop: the run goes on in its raw mode.
+TEST(ProgramSignals, AStopThatDoesNotStopLeavesTheRunsMode) {
+    StopRun stop = stopAndContinue(false);
+    EXPECT_FALSE(stop.stoppedSeen);
+    EXPECT_TRUE(stop.rawAfter);
+    EXPECT_EQ(stop.run.stepsDone, 5u) << stop.run.result.output;
+    ASSERT_TRUE(WIFEXITED(stop.run.result.status));
+    EXPECT_EQ(WEXITSTATUS(stop.run.result.status), 0);
+    EXPECT_NE(stop.run.result.output.find(result), std::string::npos) << stop.run.result.output;
+    expectTerminalGivenBack(stop.run);
+}
+
+}  // namespace
+}  // namespace app::testing
