@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "app/program_on_pty.h"
+#include "support/program_run.h"
 
 namespace app::testing {
 namespace {
@@ -84,6 +86,63 @@ TEST(ProgramSignals, InterruptIsTheBreakKey) {
             << run.result.output;
         expectTerminalGivenBack(run);
     }
+}
+
+// With standard input redirected no key record can carry the break: SIGINT ends the run as
+// the break report does, "*Break*" at the cursor, exit code 0, the terminal given back, and no
+// error wait, as after every break with a redirected stream.
+template <const char* typed>
+void inputFromAnOpenPipe() {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(126);
+    ssize_t ignored = write(ends[1], typed, std::strlen(typed));
+    (void)ignored;
+    dup2(ends[0], 0);
+    close(ends[0]);  // the write end stays open: the program waits for more
+}
+constexpr char nothing[] = "", aNumber[] = "0.5\r";
+
+TEST(ProgramSignals, InterruptWithRedirectedInputIsTheBreakReport) {
+    const std::string title = "Calculate the arcsine(x)\r\n";
+    const std::string requestLines = "\r\n" + request + "\r\n";
+    const auto entry = testing_support::runInterruptedProgram("", {"Input x? ", SIGINT});
+    EXPECT_EQ(entry.exitCode, 0);
+    EXPECT_EQ(entry.output, title + "Input x? *Break*");
+    const auto wait = testing_support::runInterruptedProgram("0.5\r", {requestLines, SIGINT});
+    EXPECT_EQ(wait.exitCode, 0);
+    EXPECT_EQ(wait.output,
+              title + "Input x? 0.5\r\n" + result + " \r\n" + requestLines + "*Break*");
+
+    const std::pair<void (*)(), std::string> onATerminal[] = {
+        {inputFromAnOpenPipe<nothing>, "Input x?"},
+        {inputFromAnOpenPipe<aNumber>, request},
+    };
+    for (const auto& [prepare, shown] : onATerminal) {
+        SCOPED_TRACE(shown);
+        ScriptRun run = runProgramOnPty({}, {{shown, "", SIGINT}, {"*Break*", ""}}, prepare);
+        EXPECT_EQ(run.stepsDone, 2u) << run.result.output;
+        ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
+        EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
+        EXPECT_EQ(run.result.output.find("Hit any key"), std::string::npos);
+        expectTerminalGivenBack(run);
+    }
+}
+
+// A signal ignored when the program starts (nohup ignores SIGHUP, a shell ignores SIGINT and
+// SIGQUIT for a job in the background) stays ignored: the run goes on to its normal end.
+void ignoreHangUpInterruptAndQuit() {
+    for (int signalNumber : {SIGHUP, SIGINT, SIGQUIT}) std::signal(signalNumber, SIG_IGN);
+}
+
+TEST(ProgramSignals, SignalsIgnoredAtStartStayIgnored) {
+    const std::vector<PtyStep> steps = {
+        {"Input x?", "0.", SIGHUP}, {"0.", "", SIGINT}, {"", "5\r", SIGQUIT}, {request, "k"}};
+    ScriptRun run = runProgramOnPty({}, steps, ignoreHangUpInterruptAndQuit);
+    EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
+    ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
+    EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
+    EXPECT_NE(run.result.output.find(result), std::string::npos) << run.result.output;
+    expectTerminalGivenBack(run);
 }
 
 bool stopped(pid_t pid) {

@@ -25,6 +25,14 @@ ProgramRun runProgram(const std::string& input, const std::vector<std::string>& 
 // standard streams.
 ProgramRun runPreparedProgram(const std::string& input, void (*prepare)());
 
+// The same with standard input left open after the input, and the signal sent once the output
+// shows the text.
+struct Interrupt {
+    std::string waitFor;
+    int signal;
+};
+ProgramRun runInterruptedProgram(const std::string& input, const Interrupt& interrupt);
+
 // The same with standard input opened from a path (a directory makes every read fail).
 ProgramRun runProgramOnInputPath(const std::string& path);
 
