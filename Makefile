@@ -1,5 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
+# The emulated build runs every test that stays in its own process; the tests that start
+# processes of their own (the end-to-end and terminal runs) are held to this machine's results
+# by comparing the two programs' outputs instead.
+ARM_EXCLUDED := EndToEnd|TerminalRun|TerminalEmulator|PosixTerminal
 
 .PHONY: run test build packages
 
@@ -13,8 +18,9 @@ build:
 packages:
 	./tools/install-test-packages.sh
 
-# The normal build, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer with clang.
+# The whole suite on the normal build, again on a clang build with AddressSanitizer,
+# UndefinedBehaviorSanitizer and the library's assertions, the end-to-end runs under valgrind,
+# and the suite on a 64-bit ARM build under emulation, whose output must equal this machine's.
 test: packages
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
 	cmake --build build -j $(JOBS)
@@ -23,3 +29,10 @@ test: packages
 	      -DARCSINE_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	./tools/valgrind-end-to-end.sh build/arcsine
+	cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build build-aarch64 -j $(JOBS)
+	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS) -E '$(ARM_EXCLUDED)'
+	./tools/compare-builds.sh build/arcsine "$(ARM_RUNNER) build-aarch64/arcsine"

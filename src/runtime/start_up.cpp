@@ -1,5 +1,6 @@
 // The start-up in its fixed order, and the three roads from the running body to the end.
 #include <exception>
+#include <optional>
 
 #include "numeric/select_arithmetic.h"
 #include "runtime/critical_errors.h"
@@ -29,16 +30,18 @@ void runProcess(platform::Platform& platform, const ProgramBody& body) {
 void ProcessControl::run(const ProgramBody& body) {
     // Too old to have an exit code: nothing has been changed and nothing is written.
     if (platform_.version().major < 2) platform_.endProcess(0);
+    std::optional<RunTimeError> failure;
     try {
         RunServices services{platform_, console_, redirection_, startUp()};
         body(services);
-        normalEnd();
     } catch (const NormalEnd&) {
-        pendingError_ = 0;
-        terminate(0);
     } catch (const RunTimeError& error) {
-        endWithError(error);
+        failure = error;
     }
+    // The process ends outside the handlers, so that no exception is still alive at its end.
+    if (failure) endWithError(*failure);
+    pendingError_ = 0;
+    terminate(0);
 }
 
 // The program's variables start at 0 before the body is given them.
