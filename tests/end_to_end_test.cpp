@@ -42,14 +42,16 @@ TEST(EndToEnd, RedirectedRunsWriteExactlyTheseBytes) {
         // Fatal errors: the report, no error wait.
         {"1e308\rk",
          title + "Input x? 1e308\r\n\r\nOverflow in module QUORVEL  at address 0001:0098\r\n"},
-        {"0.5", title + "Input x? 0.5\r\nInput past end of file in module QUORVEL  at address "
+        // With both streams redirected the entry echoes nowhere, and neither the end of the
+        // input nor the break key writes the line again: the text was never written out.
+        {"0.5", title + "Input x? \r\nInput past end of file in module QUORVEL  at address "
                         "0001:0020\r\n"},
         {"",
          title + "Input x? \r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
         // A byte 3 in the line is the break key.
         {"12\x03"
          "5\rk",
-         title + "Input x? 12*Break*"},
+         title + "Input x? *Break*"},
     };
     for (const ByteCase& c : cases) {
         SCOPED_TRACE(c.input);

@@ -123,8 +123,7 @@ TEST(ProgramScreen, CtrlCEndsTheFinalWaitAsANormalEnd) {
     EXPECT_EQ(sim.cursor, (CursorPosition{6, 1}));
 }
 
-// Needs the key poll that drops the Ctrl-Break record; the stand-in poll takes it as a key.
-TEST(ProgramScreen, DISABLED_CtrlBreakDoesNotEndTheFinalWait) {
+TEST(ProgramScreen, CtrlBreakDoesNotEndTheFinalWait) {
     SimPlatform sim;
     sim.keys = typed("0.5\r");
     sim.keys.push_back(testing_support::ctrlBreak);

@@ -80,13 +80,13 @@ TEST(PosixTerminal, NoAnswerTakesTheLastRowAndKeepsTypedKeys) {
     result = runOnPty(typing, [] {
         PosixPlatform platform(environ);
         std::string report = positionText(platform.cursorPosition());
-        for (int i = 0; i < 5; ++i) {
-            report += ' ';
-            report += std::to_string(platform.readKey().character);
+        for (int i = 0; i < 3; ++i) {
+            const KeyRecord key = platform.readKey();
+            report += ' ' + std::to_string(key.scanCode) + ':' + std::to_string(key.character);
         }
         return report;
     });
-    EXPECT_EQ(result.report, "9,7 107 27 91 65 122");  // k, the arrow's bytes, z
+    EXPECT_EQ(result.report, "9,7 37:107 72:0 44:122");  // k, Up, z
 }
 
 TEST(PosixTerminal, DumbTerminalGetsNoSequences) {

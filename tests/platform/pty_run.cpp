@@ -134,6 +134,11 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
         // A job's process group is its pid once it stands in the foreground.
         pid_t target = run.asJob ? tcgetpgrp(master) : pid;
         if (more && run.watch) run.watch(target, slave, result.output);
+        if (more && run.typing) {
+            const std::string keys = run.typing(result.output);
+            ssize_t ignored = write(master, keys.data(), keys.size());
+            (void)ignored;
+        }
         if (run.drive) run.drive({target, slave, master}, result.output);
         if (!more && waitpid(pid, &result.status, WNOHANG) == pid) break;
         if (millisecondsNow() > deadline && !result.timedOut) {

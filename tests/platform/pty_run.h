@@ -33,6 +33,8 @@ struct PtyRun {
     bool asJob = false;
     // Called with the output so far after each read; may signal the child.
     std::function<void(int pid, int slave, const std::string& output)> watch;
+    // Called with the output so far after each read; what it returns is typed on the terminal.
+    std::function<std::string(const std::string& output)> typing;
     // Called after each read or quiet spell of 20 ms, with the keyboard too.
     std::function<void(const PtyControl& control, const std::string& output)> drive;
 };

@@ -3,7 +3,9 @@
 // screen while it is typed, and returns when Enter is pressed.
 
 #include <cstdint>
+#include <optional>
 
+#include "console/input/key_codes.h"
 #include "console/output/console.h"
 #include "platform/platform.h"
 #include "runtime/redirection_flags.h"
@@ -26,11 +28,77 @@ class LineEntry {
     // on the break key it raises runtime::breakKey after moving to the end of the text.
     const LineBuffer& enter();
 
+    // The text as it stands and the entry cursor, 0 to its length.
+    const LineBuffer& line() const { return line_; }
+    int cursor() const { return cursor_; }
+    // Whether the function-key line is shown: kept from one entry to the next.
+    bool functionKeyLineShown() const { return functionKeyLine_; }
+
   private:
+    // What the redraw needs to know of a change, recorded before it is made.
+    struct Change {
+        int first = 0;
+        int oldCursor = 0;
+        int oldLength = 0;
+    };
+    static constexpr int batchCapacity = 16;
+
+    std::optional<KeyCode> readKeyCode();
+    [[noreturn]] void endOfInput();
+    void dispatch(KeyCode key);
+    void edit(std::uint8_t code);
+    bool bothRedirected() const { return redirection_.input && redirection_.output; }
+    void beep() { platform_.directOutput(0x07); }
+    void showCursor();
+    void hideCursor();
+
+    // The editing actions.
+    void wordLeft();
+    void wordRight();
+    void breakEntry();
+    void eraseToEnd();
+    void nothing() {}
+    void cursorToStart();
+    void endEntry();
+    void cursorToEnd();
+    void eraseAll();
+    void cursorRight();
+    void cursorLeft();
+    void deleteBackwards();
+    void tab();
+    void toggleInsert() { insert_ = !insert_; }
+    void toggleFunctionKeyLine();
+    void deleteAtCursor();
+
+    // The text and its picture on the screen.
+    void addToBatch(char character);
+    void applyBatch();
+    void record(int first);
+    void removeAt(int index);
+    void redraw();
+    void writeText(int from, int to);
+    void stepBack(int columns);
+    void applyDeferredWrap();
+
+    using Action = void (LineEntry::*)();
+    struct EditingEntry {
+        std::uint8_t code;
+        Action action;
+    };
+    static const EditingEntry editingTable[16];
+    static constexpr int insertOffEntries = 11;
+
     Console& console_;
     platform::Platform& platform_;
     const runtime::RedirectionFlags& redirection_;
     LineBuffer line_;
+    int cursor_ = 0;
+    bool insert_ = false;
+    bool done_ = false;
+    char batch_[batchCapacity] = {};
+    int batchLength_ = 0;
+    Change change_;
+    bool functionKeyLine_ = false;
 };
 
 }  // namespace console

@@ -34,11 +34,27 @@ void Console::setUp() {
 }
 
 void Console::put(std::uint8_t character) {
-    if (redirection_.output) {
-        putRedirected(character);
-    } else {
+    if (routing_ == Routing::nowhere) return;
+    if (writesToScreen()) {
         putOnScreen(character);
+    } else {
+        putRedirected(character);
     }
+}
+
+bool Console::writesToScreen() const {
+    return routing_ == Routing::screen || (routing_ == Routing::normal && !redirection_.output);
+}
+
+void Console::putGlyph(std::uint8_t character) {
+    if (routing_ == Routing::nowhere) return;
+    if (!writesToScreen()) {
+        writeRedirected(character, true);
+        return;
+    }
+    if (!state_.screenPrepared) prepareScreen();
+    writeGlyph(character);
+    showPositionHidden();
 }
 
 void Console::screenLineEnd() {
@@ -56,9 +72,13 @@ void Console::putRedirected(std::uint8_t character) {
         return;
     }
     if (character == 0) return;
+    writeRedirected(character, character >= 0x20);
+}
+
+void Console::writeRedirected(std::uint8_t character, bool advances) {
     platform_.writeStandardOutput(std::string_view(reinterpret_cast<const char*>(&character), 1));
     // Saturates rather than wrapping, so that an overlong line never looks short to the fit rule.
-    if (character >= 0x20 && state_.redirectedColumn < 255) ++state_.redirectedColumn;
+    if (advances && state_.redirectedColumn < 255) ++state_.redirectedColumn;
 }
 
 void Console::putOnScreen(std::uint8_t character) {

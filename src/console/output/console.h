@@ -11,6 +11,10 @@
 
 namespace console {
 
+// Where console output goes. The line entry shows a line on the screen while it is typed even
+// when standard output is redirected, and nowhere when standard input is redirected as well.
+enum class Routing { normal, screen, nowhere };
+
 class Console {
   public:
     // The flags are read at every character: start-up sets them after the console set-up.
@@ -20,6 +24,11 @@ class Console {
     void setUp();
 
     void put(std::uint8_t character);
+    // Writes the character as its glyph, even a control character: it is never performed.
+    void putGlyph(std::uint8_t character);
+    void route(Routing routing) { routing_ = routing; }
+    // Whether output now reaches the screen, where the cursor and the deferred wrap live.
+    bool writesToScreen() const;
     void lineEnd() { put('\r'); }
     // A line end on the screen even when standard output is redirected.
     void screenLineEnd();
@@ -39,6 +48,7 @@ class Console {
   private:
     void putOnScreen(std::uint8_t character);
     void putRedirected(std::uint8_t character);
+    void writeRedirected(std::uint8_t character, bool advances);
     void prepareScreen();
     bool screenFunction(std::uint8_t character);
     void writeGlyph(std::uint8_t character);
@@ -52,6 +62,7 @@ class Console {
     platform::Platform& platform_;
     const runtime::RedirectionFlags& redirection_;
     ConsoleState state_;
+    Routing routing_ = Routing::normal;
 };
 
 }  // namespace console

@@ -66,4 +66,13 @@ char asciiGlyph(std::uint8_t code) {
     return asciiGlyphs[code];
 }
 
+std::optional<std::uint8_t> codeForTypedCharacter(char32_t point) {
+    for (int code = 0x80; code <= 0xFF; ++code) {
+        if (codePoints[static_cast<std::size_t>(code)] == point) {
+            return static_cast<std::uint8_t>(code);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace platform::posix

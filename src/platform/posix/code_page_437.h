@@ -3,6 +3,7 @@
 // 01h..1Fh and 7Fh included.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform::posix {
@@ -11,5 +12,8 @@ namespace platform::posix {
 std::string_view utf8Glyph(std::uint8_t code, char (&buffer)[3]);
 // The closest printable ASCII character, for terminals that do not take UTF-8.
 char asciiGlyph(std::uint8_t code);
+// The code 80h..FFh whose glyph is the typed character. The glyphs of the control codes are
+// left out: typing a note sign must not end a line.
+std::optional<std::uint8_t> codeForTypedCharacter(char32_t point);
 
 }  // namespace platform::posix

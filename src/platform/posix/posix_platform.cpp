@@ -7,24 +7,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+
+#include "platform/posix/environment_lookup.h"
 
 namespace platform::posix {
 
 namespace {
-
-// The value of NAME in the entries, or null.
-const char* lookUp(const char* const* environment, std::string_view name) {
-    if (environment == nullptr) return nullptr;
-    for (const char* const* entry = environment; *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        if (text.size() > name.size() && text.substr(0, name.size()) == name &&
-            text[name.size()] == '=') {
-            return *entry + name.size() + 1;
-        }
-    }
-    return nullptr;
-}
 
 bool namesUtf8(std::string locale) {
     for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -56,12 +46,13 @@ std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
 
 TerminalOptions terminalOptionsFrom(const char* const* environment) {
     TerminalOptions options;
-    const char* term = lookUp(environment, "TERM");
+    const char* term = lookUpEnvironment(environment, "TERM");
     options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
+    if (!options.teletype) options.describedKeys = terminfoKeys(environment);
     // The locale in force for characters is the first of these that is set and not empty.
     options.utf8 = false;
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = lookUp(environment, name);
+        const char* value = lookUpEnvironment(environment, name);
         if (value != nullptr && *value != '\0') {
             options.utf8 = namesUtf8(value);
             break;
@@ -119,20 +110,26 @@ void PosixPlatform::beep() {
 }
 
 bool PosixPlatform::keyWaiting() {
-    flushAll();
-    return terminal_ && terminal_->keyWaiting();
+    return keyArrives(0);
 }
 
-// One byte is one key for now; the key decoder turns terminal sequences into key records.
-// Without a terminal there are no keys, and a read gives Enter.
-KeyRecord PosixPlatform::readKey() {
+// Without a terminal no key ever comes; the rest is taken all the same.
+bool PosixPlatform::keyArrives(int milliseconds) {
+    if (terminal_) return terminal_->keyboard().keyArrives(milliseconds);
     flushAll();
+    timespec rest{0, milliseconds * 1000000L};
+    nanosleep(&rest, nullptr);
+    return false;
+}
+
+// Without a terminal a read gives Enter.
+KeyRecord PosixPlatform::readKey() {
     if (!terminal_) return {0x1C, 0x0D};
-    return {0, terminal_->readByte()};
+    return terminal_->keyboard().readKey();
 }
 
 void PosixPlatform::discardTypedKeys() {
-    if (terminal_) terminal_->discardTypedKeys();
+    if (terminal_) terminal_->keyboard().discardTypedKeys();
 }
 
 bool PosixPlatform::isConsole(StandardHandle handle) {

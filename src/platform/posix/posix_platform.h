@@ -27,6 +27,7 @@ class PosixPlatform final : public Platform {
     void beep() override;
 
     bool keyWaiting() override;
+    bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override;
 

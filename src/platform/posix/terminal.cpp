@@ -137,6 +137,14 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     if (active != nullptr) throw std::logic_error("one terminal at a time");
     if (tcgetattr(input_, &original_) != 0) throw std::runtime_error("not a terminal");
     shadow_.assign(static_cast<std::size_t>(size_.columns * size_.rows), ' ');
+    // A disabled erase character leaves Backspace at the usual 7Fh.
+    const cc_t erase = original_.c_cc[VERASE];
+    const std::uint8_t backspace = erase == 0 || erase == 0xFF ? 0x7F : erase;
+    keyboard_.emplace(input_, KeyDecoderOptions{backspace, options_.utf8, options_.describedKeys},
+                      [this] {
+                          if (companion_ != nullptr) companion_->flush();
+                          flush();
+                      });
     active = this;
     installTerminalSignals();
     setMode(signalsFromKeysAtStart());
@@ -150,6 +158,7 @@ void Terminal::setMode(bool signalsFromKeys) {
     run_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     run_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     if (signalsFromKeys) run_.c_lflag |= ISIG;
+    signalsFromKeys_ = signalsFromKeys ? 1 : 0;
     run_.c_cflag = (run_.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
     run_.c_cc[VMIN] = 1;
     run_.c_cc[VTIME] = 0;
@@ -184,7 +193,8 @@ CursorPosition Terminal::queryCursorPosition() {
         received.append(bytes, static_cast<std::size_t>(count));
         answered = takePositionReply(received, reply);
     }
-    keys_.insert(keys_.end(), received.begin(), received.end());
+    if (!answered) keyboard_->dropLateReply();
+    keyboard_->feed(received);
     if (!answered) return fallback;
     reply = {std::clamp(reply.row, 1, size_.rows), std::clamp(reply.column, 1, size_.columns)};
     at_.set(reply);
@@ -363,35 +373,6 @@ void Terminal::flush() {
     buffer_.flush();
 }
 
-bool Terminal::keyWaiting() {
-    flush();
-    if (!keys_.empty()) return true;
-    pollfd input{input_, POLLIN, 0};
-    return poll(&input, 1, 0) > 0;
-}
-
-std::uint8_t Terminal::readByte() {
-    flush();
-    if (!keys_.empty()) {
-        std::uint8_t key = keys_.front();
-        keys_.pop_front();
-        return key;
-    }
-    for (;;) {
-        std::uint8_t key = 0;
-        ssize_t count = ::read(input_, &key, 1);
-        if (count == 1) return key;
-        if (count < 0 && errno == EINTR) continue;
-        // The terminal is gone: end as on a hang-up.
-        std::raise(SIGHUP);
-    }
-}
-
-void Terminal::discardTypedKeys() {
-    keys_.clear();
-    tcflush(input_, TCIFLUSH);
-}
-
 // The sequences that give the screen back; the cursor goes back to where it was shown, since
 // resetting the region homes it. Async-signal-safe.
 std::size_t Terminal::restoreSequence(char* out) const {
@@ -435,6 +416,13 @@ void Terminal::restoreFromSignal() {
 
 // After a stop the terminal may have been used by others: the run's mode, scroll region and
 // hidden cursor come back, and the cursor is placed anew before the next output.
+bool Terminal::breakFromSignal() {
+    Terminal* terminal = active;
+    if (terminal == nullptr || terminal->restored_ || terminal->signalsFromKeys_ != 0) return false;
+    TerminalKeyboard::breakFromSignal();
+    return true;
+}
+
 void Terminal::resumeFromSignal() {
     Terminal* terminal = active;
     if (terminal == nullptr || terminal->restored_) return;

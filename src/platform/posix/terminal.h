@@ -8,18 +8,21 @@
 
 #include <csignal>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
+#include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
 
 struct TerminalOptions {
-    bool teletype = false;  // no control sequences at all (TERM unset or "dumb")
-    bool utf8 = true;       // glyphs in UTF-8, otherwise the closest ASCII
+    bool teletype = false;        // no control sequences at all (TERM unset or "dumb")
+    bool utf8 = true;             // glyphs in UTF-8, otherwise the closest ASCII
+    DescribedKeys describedKeys;  // from the terminal's terminfo entry
 };
 
 // The screen is written on output, keys are read and modes set on input: both the same
@@ -55,9 +58,8 @@ class Terminal {
     // Bytes of standard output or of direct console output, shown as a teletype would.
     void writeTeletype(std::string_view bytes);
 
-    bool keyWaiting();
-    std::uint8_t readByte();
-    void discardTypedKeys();
+    // The keyboard writes out the pending output before it waits.
+    TerminalKeyboard& keyboard() { return *keyboard_; }
 
     bool signalsFromKeysAtStart() const { return (original_.c_lflag & ISIG) != 0; }
     void setSignalsFromKeys(bool on);
@@ -74,6 +76,8 @@ class Terminal {
     // stop, and take it again after a continue.
     static void restoreFromSignal();
     static void resumeFromSignal();
+    // A SIGINT while the keys send no signals is the Ctrl-Break key; false otherwise.
+    static bool breakFromSignal();
 
   private:
     struct Position {
@@ -111,7 +115,8 @@ class Terminal {
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
     CursorShape shownShape_ = startShape;
     std::vector<std::uint8_t> shadow_;  // the codes on the screen, for the teletype's moves
-    std::deque<std::uint8_t> keys_;
+    volatile std::sig_atomic_t signalsFromKeys_ = 1;
+    std::optional<TerminalKeyboard> keyboard_;
     OutputBuffer* companion_ = nullptr;
 };
 

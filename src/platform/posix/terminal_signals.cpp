@@ -9,12 +9,11 @@ namespace platform::posix {
 
 namespace {
 
-// SIGINT only arrives from outside: keys send no signals while break checking is off.
-constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV,
+constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
-constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT;
+constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT, interruptSignal = SIGINT;
 
-struct sigaction previous[std::size(endingSignals) + 2];
+struct sigaction previous[std::size(endingSignals) + 3];
 
 void raiseWithDefaultAction(int signalNumber) {
     struct sigaction defaultAction {};
@@ -41,6 +40,12 @@ void onEnd(int signalNumber) {
     raiseWithDefaultAction(signalNumber);
 }
 
+// While break checking is off the keys send no signals, so a SIGINT comes from outside: it is
+// the Ctrl-Break key. With break checking on it ends the process like the other signals.
+void onInterrupt(int signalNumber) {
+    if (!Terminal::breakFromSignal()) onEnd(signalNumber);
+}
+
 void onContinue(int) {
     Terminal::resumeFromSignal();
 }
@@ -59,14 +64,16 @@ void installTerminalSignals() {
     std::size_t slot = 0;
     for (int signalNumber : endingSignals) install(signalNumber, onEnd, &previous[slot++]);
     install(stopSignal, onStop, &previous[slot++]);
-    install(continueSignal, onContinue, &previous[slot]);
+    install(continueSignal, onContinue, &previous[slot++]);
+    install(interruptSignal, onInterrupt, &previous[slot]);
 }
 
 void removeTerminalSignals() {
     std::size_t slot = 0;
     for (int signalNumber : endingSignals) sigaction(signalNumber, &previous[slot++], nullptr);
     sigaction(stopSignal, &previous[slot++], nullptr);
-    sigaction(continueSignal, &previous[slot], nullptr);
+    sigaction(continueSignal, &previous[slot++], nullptr);
+    sigaction(interruptSignal, &previous[slot], nullptr);
 }
 
 }  // namespace platform::posix

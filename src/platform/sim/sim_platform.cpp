@@ -65,6 +65,7 @@ void SimPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
 }
 
 KeyRecord SimPlatform::readKey() {
+    if (beforeRead) beforeRead();
     std::deque<KeyRecord>& source = keys.empty() ? keysTypedLater : keys;
     if (source.empty()) throw std::logic_error("the test queued no key for this read");
     KeyRecord key = source.front();
@@ -77,6 +78,7 @@ bool SimPlatform::isConsole(StandardHandle handle) {
 }
 
 std::optional<std::uint8_t> SimPlatform::readStandardInput() {
+    if (beforeRead) beforeRead();
     if (standardInput.empty()) {
         if (inputFailure != 0) reportCriticalError(inputFailure);
         return std::nullopt;

@@ -4,6 +4,7 @@
 // settable console flags, environment and version. Ending the process throws ProcessEnded.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class SimPlatform final : public Platform {
     std::deque<KeyRecord> keys;  // typed ahead: a poll sees them, a discard drops them
     // Typed only while the program waits in a key read: no discard reaches them.
     std::deque<KeyRecord> keysTypedLater;
+    // Each key arrives only when the program waits for it: the key check never sees one.
+    bool slowTypist = false;
+    // Called before every key read and every read of standard input.
+    std::function<void()> beforeRead;
     std::deque<std::uint8_t> standardInput;
     // The errno with which a read fails once the redirected input above is used up.
     int inputFailure = 0;
@@ -56,7 +61,7 @@ class SimPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override { ++beeps; }
 
-    bool keyWaiting() override { return !keys.empty(); }
+    bool keyWaiting() override { return !keys.empty() && !slowTypist; }
     KeyRecord readKey() override;
     void discardTypedKeys() override { keys.clear(); }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The key code: the one form in which the line entry and the key poll receive keys. A key
+// record of the keyboard (scan code and character) becomes a key code through the key table
+// for extended keys and, for the line entry, the control-character map for typed control
+// characters.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.h"
+
+namespace console {
+
+enum class KeyKind : std::uint8_t {
+    character,  // an ordinary character 1..255
+    editing,    // 02h..1Fh or 7Fh, dispatched through the editing table
+    function,   // 20h..2Bh F1..F12, 2Ch..31h Shift/Ctrl/Alt-F11/F12, 41h..5Ah Alt-A..Alt-Z
+    extended,   // a key without a meaning in the line entry, carried with its scan code
+};
+
+struct KeyCode {
+    KeyKind kind = KeyKind::character;
+    std::uint8_t code = 0;
+    // The key's own scan code when it came from an extended key, else 0.
+    std::uint8_t scanCode = 0;
+    friend constexpr bool operator==(KeyCode, KeyCode) = default;
+};
+
+// The first function-key code past F12.
+inline constexpr std::uint8_t pastF12 = 0x2C;
+inline constexpr std::uint8_t breakCode = 0x03;
+
+// Whether typed codes 0..31 go through the control-character map: the line entry asks for it,
+// the key poll does not.
+enum class ControlMap : bool { off, on };
+
+// Nothing when the key table discards the key (the character 253, extended keys that are not
+// in the table). enhanced: the characters E0h and F0h, which the enhanced keyboard functions
+// give for the added keys, mark extended keys as the character 0 does.
+std::optional<KeyCode> convertKey(platform::KeyRecord key, ControlMap map, bool enhanced = false);
+
+// A typed code 0..31 through the control-character map; the code 0, which only redirected input
+// can give, becomes the ordinary character 254.
+KeyCode mapControlCharacter(std::uint8_t code);
+
+}  // namespace console

@@ -1,0 +1,47 @@
+// The key poll and the text comparison. The final wait asks the poll again and again; when no
+// key is waiting the poll rests in the kernel for a few milliseconds before it answers "no
+// key", so that the wait does not hold a processor. Nothing can tell the later answer apart.
+#include "console/input/key_poll.h"
+
+#include <algorithm>
+
+#include "console/input/key_codes.h"
+#include "runtime/normal_end.h"
+
+namespace console {
+
+namespace {
+
+constexpr int restMilliseconds = 5;
+
+}  // namespace
+
+KeyText keyPoll(platform::Platform& platform, const runtime::RedirectionFlags& redirection) {
+    if (redirection.input) {
+        std::optional<std::uint8_t> byte = platform.readStandardInput();
+        if (!byte) runtime::normalEnd();
+        return KeyText(1, static_cast<char>(*byte));
+    }
+    for (;;) {
+        if (!platform.keyArrives(restMilliseconds)) return {};
+        std::optional<KeyCode> key = convertKey(platform.readKey(), ControlMap::off);
+        if (!key) return {};
+        if (key->kind == KeyKind::character) return KeyText(1, static_cast<char>(key->code));
+        // Ctrl-Break is dropped and the poll looks again.
+        if (key->kind == KeyKind::editing && key->code == breakCode && key->scanCode == 0) {
+            continue;
+        }
+        return KeyText{'\0', static_cast<char>(key->scanCode)};
+    }
+}
+
+int compareTexts(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int difference = static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]);
+        if (difference != 0) return difference;
+    }
+    return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}
+
+}  // namespace console

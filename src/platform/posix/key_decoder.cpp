@@ -1,0 +1,41 @@
+#include "platform/posix/key_decoder.h"
+
+#include "platform/posix/key_sequence.h"
+#include "platform/posix/pc_keys.h"
+
+namespace platform::posix {
+
+void KeyDecoder::feed(std::string_view bytes, std::deque<KeyRecord>& keys) {
+    held_.append(bytes);
+    decode(false, keys);
+}
+
+void KeyDecoder::endWait(std::deque<KeyRecord>& keys) {
+    decode(true, keys);
+}
+
+void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
+    std::size_t at = 0;
+    while (at < held_.size()) {
+        KeySequence sequence;
+        const std::size_t length =
+            scanKeySequence(std::string_view(held_).substr(at), options_.utf8, final, sequence);
+        if (length == 0) break;
+        at += length;
+        const bool positionReply = sequence.kind == KeySequence::Kind::csi &&
+                                   sequence.final == 'R' && sequence.parameterCount == 2;
+        if (positionReply && lateReplyExpected_) {
+            lateReplyExpected_ = false;
+            continue;
+        }
+        if (auto key = pcKey(sequence, options_.erase)) {
+            keys.push_back(*key);
+        } else if (auto described = options_.described.find(sequence.bytes);
+                   described != options_.described.end()) {
+            keys.push_back(described->second);
+        }
+    }
+    held_.erase(0, at);
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,45 @@
+#pragma once
+// Terminal bytes to PC key records: sequences are split off by shape (key_sequence.h) and
+// named by the built-in tables (pc_keys.h) or, for sequences those do not know, by the
+// terminal's terminfo entry. An incomplete sequence is held until more bytes come or the wait
+// for them is over: a lone ESC is the Esc key only when nothing follows it quickly.
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/posix/terminfo_keys.h"
+
+namespace platform::posix {
+
+struct KeyDecoderOptions {
+    std::uint8_t erase = 0x7F;  // the terminal's erase character: the Backspace key
+    bool utf8 = true;
+    // Sequences of the terminal's own description, for keys the tables do not know.
+    DescribedKeys described;
+};
+
+class KeyDecoder {
+  public:
+    explicit KeyDecoder(KeyDecoderOptions options) : options_(std::move(options)) {}
+
+    // Appends the keys of every complete sequence; an incomplete one at the end is held.
+    void feed(std::string_view bytes, std::deque<KeyRecord>& keys);
+    bool holding() const { return !held_.empty(); }
+    // The wait for the rest of a held sequence is over: it is taken as it stands.
+    void endWait(std::deque<KeyRecord>& keys);
+    // The terminal did not answer the position query in time: its late answer, CSI row ; col R,
+    // is dropped instead of read as a key.
+    void dropLateReply() { lateReplyExpected_ = true; }
+    void clear() { held_.clear(); }
+
+  private:
+    void decode(bool final, std::deque<KeyRecord>& keys);
+
+    KeyDecoderOptions options_;
+    std::string held_;
+    bool lateReplyExpected_ = false;
+};
+
+}  // namespace platform::posix

@@ -1,0 +1,302 @@
+// Terminal sequences covered: xterm and its descendants (CSI A..D, H, F, P..S with "1;m"
+// modifiers, CSI n ~ with ";m"), VT220 (CSI n ~, F6..F20), rxvt (CSI n $ ^ @ for Shift, Ctrl,
+// Ctrl-Shift; CSI a..d and SS3 a..d for Shift and Ctrl arrows; ESC before a sequence for Alt),
+// the Linux console (CSI [ A..E), tmux and screen (SS3 and CSI n ~ forms), application
+// cursor and keypad modes (SS3 A..D, SS3 j..y).
+#include "platform/posix/pc_keys.h"
+
+#include <array>
+
+#include "platform/posix/code_page_437.h"
+
+namespace platform::posix {
+
+namespace {
+
+enum Named { up, down, left, right, home, end, insert, del, pageUp, pageDown, f1 };
+// F2..F12 follow f1.
+constexpr int namedCount = f1 + 12;
+
+// Modifier bits as xterm counts them: parameter m = 1 + bits.
+constexpr int shiftBit = 1, altBit = 2, ctrlBit = 4;
+
+struct ScanCodes {
+    std::uint8_t plain, shift, ctrl, alt;
+};
+
+constexpr std::array<ScanCodes, namedCount> makeNamedScans() {
+    std::array<ScanCodes, namedCount> scans{};
+    scans[up] = {0x48, 0x48, 0x8D, 0x98};
+    scans[down] = {0x50, 0x50, 0x91, 0xA0};
+    scans[left] = {0x4B, 0x4B, 0x73, 0x9B};
+    scans[right] = {0x4D, 0x4D, 0x74, 0x9D};
+    scans[home] = {0x47, 0x47, 0x77, 0x97};
+    scans[end] = {0x4F, 0x4F, 0x75, 0x9F};
+    scans[insert] = {0x52, 0x52, 0x92, 0xA2};
+    scans[del] = {0x53, 0x53, 0x93, 0xA3};
+    scans[pageUp] = {0x49, 0x49, 0x84, 0x99};
+    scans[pageDown] = {0x51, 0x51, 0x76, 0xA1};
+    for (int i = 0; i < 10; ++i) {
+        const auto n = static_cast<std::uint8_t>(i);
+        scans[f1 + i] = {static_cast<std::uint8_t>(0x3B + n), static_cast<std::uint8_t>(0x54 + n),
+                         static_cast<std::uint8_t>(0x5E + n), static_cast<std::uint8_t>(0x68 + n)};
+    }
+    scans[f1 + 10] = {0x85, 0x87, 0x89, 0x8B};
+    scans[f1 + 11] = {0x86, 0x88, 0x8A, 0x8C};
+    return scans;
+}
+
+constexpr std::array<ScanCodes, namedCount> namedScans = makeNamedScans();
+
+// Alt before Ctrl before Shift, as the PC keyboard ranks them.
+KeyRecord named(int key, int modifiers) {
+    const ScanCodes& scans = namedScans[static_cast<std::size_t>(key)];
+    const std::uint8_t scan = (modifiers & altBit)     ? scans.alt
+                              : (modifiers & ctrlBit)  ? scans.ctrl
+                              : (modifiers & shiftBit) ? scans.shift
+                                                       : scans.plain;
+    return {scan, 0};
+}
+
+constexpr std::uint8_t letterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+// The scan code of the US-layout key that gives each printable ASCII character.
+constexpr std::array<std::uint8_t, 128> makeAsciiScans() {
+    std::array<std::uint8_t, 128> scans{};
+    for (int i = 0; i < 26; ++i) scans['a' + i] = scans['A' + i] = letterScans[i];
+    constexpr char row[] = "1234567890-=";
+    constexpr char shifted[] = "!@#$%^&*()_+";
+    for (int i = 0; i < 12; ++i) {
+        scans[static_cast<std::size_t>(row[i])] = scans[static_cast<std::size_t>(shifted[i])] =
+            static_cast<std::uint8_t>(0x02 + i);
+    }
+    constexpr std::pair<const char*, std::uint8_t> others[] = {
+        {"[{", 0x1A},  {"]}", 0x1B}, {";:", 0x27}, {"'\"", 0x28}, {"`~", 0x29},
+        {"\\|", 0x2B}, {",<", 0x33}, {".>", 0x34}, {"/?", 0x35},  {"  ", 0x39}};
+    for (auto [pair, scan] : others) {
+        scans[static_cast<std::size_t>(pair[0])] = scans[static_cast<std::size_t>(pair[1])] = scan;
+    }
+    return scans;
+}
+
+constexpr std::array<std::uint8_t, 128> asciiScans = makeAsciiScans();
+
+KeyRecord asciiKey(std::uint8_t byte, std::uint8_t erase) {
+    if (byte == erase || byte == 0x08) return {0x0E, 0x08};
+    switch (byte) {
+        case 0x00:
+            return {0x03, 0x00};  // Ctrl-2, the NUL key
+        case 0x09:
+            return {0x0F, 0x09};
+        case 0x0D:
+            return {0x1C, 0x0D};
+        case 0x1B:
+            return {0x01, 0x1B};
+        case 0x1C:
+            return {0x2B, 0x1C};
+        case 0x1D:
+            return {0x1B, 0x1D};
+        case 0x1E:
+            return {0x07, 0x1E};
+        case 0x1F:
+            return {0x0C, 0x1F};
+        case 0x7F:
+            return {0x0E, 0x7F};  // Ctrl-Backspace when Backspace sends ^H
+        default:
+            break;
+    }
+    if (byte <= 0x1A) return {letterScans[byte - 1], byte};  // Ctrl and a letter
+    return {asciiScans[byte], byte};
+}
+
+std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
+    if (point < 0x80) return asciiKey(static_cast<std::uint8_t>(point), erase);
+    // Characters of the code page without a key of their own come as Alt and the numeric
+    // keypad gives them: scan code 0.
+    if (auto code = codeForTypedCharacter(point)) return KeyRecord{0, *code};
+    return std::nullopt;
+}
+
+// A character typed with Alt: letters and the digit row have their own records; keys the
+// keyboard service gives nothing for with Alt are left out.
+std::optional<KeyRecord> altCharacter(char32_t point, std::uint8_t erase) {
+    if (point >= 'a' && point <= 'z') return KeyRecord{letterScans[point - 'a'], 0};
+    if (point >= 'A' && point <= 'Z') return KeyRecord{letterScans[point - 'A'], 0};
+    if (point >= '1' && point <= '9')
+        return KeyRecord{static_cast<std::uint8_t>(0x78 + point - '1'), 0};
+    if (point == '0') return KeyRecord{0x81, 0};
+    if (point == '-') return KeyRecord{0x82, 0};
+    if (point == '=') return KeyRecord{0x83, 0};
+    if (point == 0x1B) return KeyRecord{0x01, 0};
+    if (point == 0x0D) return KeyRecord{0x1C, 0};
+    if (point == erase) return KeyRecord{0x0E, 0};
+    if (point > 0x20 && point < 0x7F) return KeyRecord{asciiScans[point], 0};
+    return std::nullopt;
+}
+
+// xterm's "1;m": the modifier bits from the second parameter.
+int modifierBits(const KeySequence& sequence, int index) {
+    const int m = sequence.parameter(index, 1);
+    return m >= 2 && m <= 16 ? (m - 1) & 7 : 0;
+}
+
+// VT220 numbers of CSI n ~: -1 when unknown; F13..F20 are Shift-F3..Shift-F10.
+int tildeKey(int number, int& modifiers) {
+    switch (number) {
+        case 1:
+        case 7:
+            return home;
+        case 2:
+            return insert;
+        case 3:
+            return del;
+        case 4:
+        case 8:
+            return end;
+        case 5:
+            return pageUp;
+        case 6:
+            return pageDown;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return f1 + number - 11;
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return f1 + 5 + number - 17;
+        case 23:
+        case 24:
+            return f1 + 10 + number - 23;
+        default:
+            break;
+    }
+    constexpr int shiftedFunction[] = {25, 26, 28, 29, 31, 32, 33, 34};
+    for (int i = 0; i < 8; ++i) {
+        if (number == shiftedFunction[i]) {
+            modifiers |= shiftBit;
+            return f1 + 2 + i;
+        }
+    }
+    return -1;
+}
+
+int letterKey(char final) {
+    switch (final) {
+        case 'A':
+            return up;
+        case 'B':
+            return down;
+        case 'C':
+            return right;
+        case 'D':
+            return left;
+        case 'H':
+            return home;
+        case 'F':
+            return end;
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return f1 + final - 'P';
+        default:
+            return -1;
+    }
+}
+
+// rxvt: lower-case arrows are the arrows with Shift after CSI and with Ctrl after SS3.
+int rxvtArrow(char final) {
+    switch (final) {
+        case 'a':
+            return up;
+        case 'b':
+            return down;
+        case 'c':
+            return right;
+        case 'd':
+            return left;
+        default:
+            return -1;
+    }
+}
+
+std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
+    if (sequence.privateMarker) return std::nullopt;
+    int modifiers = sequence.alt ? altBit : 0;
+    int key = -1;
+    switch (sequence.final) {
+        case 'Z':
+            return KeyRecord{0x0F, 0};  // Shift-Tab
+        case '~':
+        case '$':
+        case '^':
+        case '@':
+            key = tildeKey(sequence.parameter(0, 0), modifiers);
+            if (sequence.final == '~') modifiers |= modifierBits(sequence, 1);
+            if (sequence.final == '$' || sequence.final == '@') modifiers |= shiftBit;
+            if (sequence.final == '^' || sequence.final == '@') modifiers |= ctrlBit;
+            break;
+        default:
+            key = letterKey(sequence.final);
+            if (key >= 0) {
+                if (sequence.parameterCount > 2 || sequence.parameter(0, 1) != 1)
+                    return std::nullopt;
+                modifiers |= modifierBits(sequence, 1);
+            } else if ((key = rxvtArrow(sequence.final)) >= 0) {
+                modifiers |= shiftBit;
+            }
+    }
+    if (key < 0) return std::nullopt;
+    return named(key, modifiers);
+}
+
+// Application keypad keys: the characters they stand for.
+std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
+    if (final == 'M') return KeyRecord{0x1C, 0x0D};
+    constexpr char keypad[] = "*+,-./0123456789";
+    if (final >= 'j' && final <= 'y')
+        return asciiKey(static_cast<std::uint8_t>(keypad[final - 'j']), erase);
+    if (final == 'X') return asciiKey('=', erase);
+    return std::nullopt;
+}
+
+std::optional<KeyRecord> ss3Key(const KeySequence& sequence, std::uint8_t erase) {
+    int modifiers = sequence.alt ? altBit : 0;
+    if (sequence.parameterCount > 0)
+        modifiers |= modifierBits(sequence, sequence.parameterCount - 1);
+    if (int key = letterKey(sequence.final); key >= 0) return named(key, modifiers);
+    if (int key = rxvtArrow(sequence.final); key >= 0) return named(key, modifiers | ctrlBit);
+    return keypadKey(sequence.final, erase);
+}
+
+}  // namespace
+
+std::optional<KeyRecord> pcKey(const KeySequence& sequence, std::uint8_t erase) {
+    using Kind = KeySequence::Kind;
+    switch (sequence.kind) {
+        case Kind::character:
+            return character(sequence.point, erase);
+        case Kind::alt:
+            return altCharacter(sequence.point, erase);
+        case Kind::csi:
+            return csiKey(sequence);
+        case Kind::ss3:
+            return ss3Key(sequence, erase);
+        case Kind::linuxFunction:
+            if (sequence.final >= 'A' && sequence.final <= 'E')
+                return named(f1 + sequence.final - 'A', 0);
+            return std::nullopt;
+        case Kind::invalid:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,50 @@
+#pragma once
+// The terminal's keyboard: bytes read from the terminal as PC key records through the key
+// decoder, and a SIGINT sent to the process as the Ctrl-Break record. Waiting is done in the
+// kernel (poll), never by spinning.
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/posix/key_decoder.h"
+
+namespace platform::posix {
+
+class TerminalKeyboard {
+  public:
+    // beforeWait runs before a wait for a key: the output is written out first. A check
+    // without a rest writes nothing, so that type-ahead is drawn in few writes.
+    TerminalKeyboard(int input, KeyDecoderOptions options, std::function<void()> beforeWait);
+    ~TerminalKeyboard();
+    TerminalKeyboard(const TerminalKeyboard&) = delete;
+    TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+    // Bytes the terminal sent before the keyboard was first asked.
+    void feed(std::string_view bytes) { decoder_.feed(bytes, keys_); }
+    void dropLateReply() { decoder_.dropLateReply(); }
+
+    // Whether a key is waiting, resting at most that long for one. Bytes that form no key
+    // count as none; a sequence cut short is completed or given up within the Esc wait.
+    bool keyArrives(int milliseconds);
+    KeyRecord readKey();
+    void discardTypedKeys();
+
+    // Async-signal-safe: a SIGINT becomes the Ctrl-Break record.
+    static void breakFromSignal();
+
+    // How long a lone ESC waits for the rest of a sequence before it is the Esc key.
+    static constexpr int escapeWaitMilliseconds = 30;
+
+  private:
+    bool receive(int timeout);
+    void takeBreak();
+
+    int input_;
+    KeyDecoder decoder_;
+    std::function<void()> beforeWait_;
+    std::deque<KeyRecord> keys_;
+};
+
+}  // namespace platform::posix
