@@ -92,7 +92,7 @@ TEST(ProgramFaults, NoTerminalAtAll) {
     EXPECT_EQ(runPreparedProgram("0.5\rk", nullptr).output, typicalRun);
     const auto run = runPreparedProgram("1\x03", nullptr);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, title + "Input x? 1*Break*");
+    EXPECT_EQ(run.output, title + "Input x? *Break*");  // the entry echoes nowhere
 }
 
 // On a terminal: the same faults of the standard streams, with the terminal as screen and
@@ -161,14 +161,12 @@ TEST(ProgramFaults, TermUnsetDumbOrUnknown) {
 
 // A resize during the entry (SIGWINCH) neither ends nor disturbs the run: the size is read at
 // start-up, so the run sends the very bytes of a run without the resize.
-TEST(ProgramFaults, AResizeDuringTheEntry) {
-    const std::string unresized = expectTypicalRun({}).result.output;
-    // The resize comes between the two halves of the number.
-    PtyRun resizing;
-    bool resized = false;
+// The number is typed in two halves; the resize, when asked for, comes between them.
+ScriptRun typeInTwoHalves(bool resize) {
+    PtyRun pty;
     std::size_t searchFrom = 0;
     int stage = 0;
-    resizing.drive = [&](const platform::testing::PtyControl& control, const std::string& out) {
+    pty.drive = [&](const platform::testing::PtyControl& control, const std::string& out) {
         auto shows = [&](const std::string& text) {
             std::size_t found = out.find(text, searchFrom);
             if (found != std::string::npos) searchFrom = found + text.size();
@@ -181,7 +179,7 @@ TEST(ProgramFaults, AResizeDuringTheEntry) {
             winsize size{};
             size.ws_row = 10;
             size.ws_col = 30;
-            resized = ioctl(control.slave, TIOCSWINSZ, &size) == 0;
+            if (resize && ioctl(control.slave, TIOCSWINSZ, &size) != 0) return;
             control.type("5\r");
             stage = 2;
         } else if (stage == 2 && shows(request)) {
@@ -189,12 +187,17 @@ TEST(ProgramFaults, AResizeDuringTheEntry) {
             stage = 3;
         }
     };
-    ScriptRun resizedRun = runProgramOnPty(resizing, {});
-    EXPECT_TRUE(resized);
-    EXPECT_EQ(stage, 3);
-    ASSERT_TRUE(WIFEXITED(resizedRun.result.status));
-    EXPECT_EQ(WEXITSTATUS(resizedRun.result.status), 0);
-    EXPECT_EQ(resizedRun.result.output, unresized);
+    ScriptRun run = runProgramOnPty(pty, {});
+    run.stepsDone = static_cast<std::size_t>(stage);
+    return run;
+}
+
+TEST(ProgramFaults, AResizeDuringTheEntry) {
+    const ScriptRun unresized = typeInTwoHalves(false), resized = typeInTwoHalves(true);
+    EXPECT_EQ(resized.stepsDone, 3u) << resized.result.output;
+    ASSERT_TRUE(WIFEXITED(resized.result.status));
+    EXPECT_EQ(WEXITSTATUS(resized.result.status), 0);
+    EXPECT_EQ(resized.result.output, unresized.result.output);
 }
 
 // Narrow, wide and short terminals: the rows a person sees during the final wait, the run's

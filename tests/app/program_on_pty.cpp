@@ -36,6 +36,11 @@ ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtySt
     return script;
 }
 
+std::string visibleText(const std::string& output) {
+    static const std::regex sequence("\x1b\\[[0-9;? ]*[@-~]");
+    return std::regex_replace(output, sequence, "");
+}
+
 bool screenGivenBack(const std::string& output) {
     const std::size_t hidden = output.rfind("\x1b[?25l");
     const bool cursorShown =

@@ -25,6 +25,9 @@ struct ScriptRun {
 ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtyStep>& steps,
                           void (*prepare)() = nullptr);
 
+// The output without its control sequences (CSI ... final byte).
+std::string visibleText(const std::string& output);
+
 // The last hidden cursor was shown again and the last scroll region reset to the full screen.
 bool screenGivenBack(const std::string& output);
 

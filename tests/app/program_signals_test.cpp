@@ -82,7 +82,8 @@ TEST(ProgramSignals, InterruptIsTheBreakKey) {
         EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
         ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
         EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
-        EXPECT_EQ(run.result.output.find("12*Break*") != std::string::npos, c.breakReport)
+        EXPECT_EQ(visibleText(run.result.output).find("12*Break*") != std::string::npos,
+                  c.breakReport)
             << run.result.output;
         expectTerminalGivenBack(run);
     }
