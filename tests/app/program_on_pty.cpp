@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <regex>
 
@@ -15,8 +16,10 @@ ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtySt
                           void (*prepare)()) {
     ScriptRun script;
     std::size_t searchFrom = 0;
-    if (!steps.empty())
+    auto settledAt = std::chrono::steady_clock::time_point::min();
+    if (!steps.empty()) {
         run.drive = [&](const PtyControl& control, const std::string& output) {
+            if (std::chrono::steady_clock::now() < settledAt) return;
             while (script.stepsDone < steps.size()) {
                 const PtyStep& step = steps[script.stepsDone];
                 std::size_t found = output.find(step.waitFor, searchFrom);
@@ -25,8 +28,13 @@ ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtySt
                 if (!step.keys.empty()) control.type(step.keys);
                 if (step.signal != 0) kill(control.pid, step.signal);
                 ++script.stepsDone;
+                if (step.settle.count() > 0) {
+                    settledAt = std::chrono::steady_clock::now() + step.settle;
+                    return;
+                }
             }
         };
+    }
     const std::string path = testing_support::programPath();
     script.result = platform::testing::runOnPty(run, [&] {
         if (prepare != nullptr) prepare();

@@ -45,14 +45,18 @@ void expectTerminalGivenBack(const ScriptRun& run) {
     EXPECT_TRUE(screenGivenBack(run.result.output)) << run.result.output;
 }
 
+// The run starts on the last row, so that the text window scrolls in its scroll region.
 TEST(ProgramSignals, EndingSignalsEndByTheSignalWithTheTerminalGivenBack) {
+    PtyRun pty;
+    pty.positionReply = "\x1b[25;1R";
     for (const Phase& phase : phases) {
         for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) {
             SCOPED_TRACE(phase.name + ", signal " + std::to_string(signalNumber));
             std::vector<PtyStep> steps = phase.reach;
             steps.push_back({phase.shown, "", signalNumber});
-            ScriptRun run = runProgramOnPty({}, steps);
+            ScriptRun run = runProgramOnPty(pty, steps);
             EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
+            EXPECT_NE(run.result.output.find("\x1b[1;24r"), std::string::npos);
             ASSERT_TRUE(WIFSIGNALED(run.result.status)) << run.result.status;
             EXPECT_EQ(WTERMSIG(run.result.status), signalNumber);
             expectTerminalGivenBack(run);
@@ -60,23 +64,25 @@ TEST(ProgramSignals, EndingSignalsEndByTheSignalWithTheTerminalGivenBack) {
     }
 }
 
-// SIGINT is Ctrl-Break: the break report in the entry; the final wait drops it; the error
-// wait takes it as its key. Every one of these ends with exit code 0.
+// SIGINT is Ctrl-Break: the break report in the entry; the final wait drops it and still
+// waits for a key after a while; the error wait takes it as its key. Each ends with exit code 0.
 TEST(ProgramSignals, InterruptIsTheBreakKey) {
+    using namespace std::chrono_literals;
     struct InterruptCase {
         const Phase& phase;
-        std::vector<PtyStep> after;  // the steps after the signal
+        std::chrono::milliseconds settle;  // after the signal
+        std::vector<PtyStep> after;        // the steps after that
         bool breakReport;
     };
     const InterruptCase cases[] = {
-        {phases[0], {{"*Break*", ""}, {hit, "k"}}, true},
-        {phases[1], {{"", "k"}}, false},
-        {phases[2], {{"", "k"}}, false},
+        {phases[0], 0ms, {{"*Break*", ""}, {hit, "k"}}, true},
+        {phases[1], 100ms, {{"", "k"}}, false},
+        {phases[2], 0ms, {}, false},
     };
     for (const InterruptCase& c : cases) {
         SCOPED_TRACE(c.phase.name);
         std::vector<PtyStep> steps = c.phase.reach;
-        steps.push_back({c.phase.shown, "", SIGINT});
+        steps.push_back({c.phase.shown, "", SIGINT, c.settle});
         steps.insert(steps.end(), c.after.begin(), c.after.end());
         ScriptRun run = runProgramOnPty({}, steps);
         EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
