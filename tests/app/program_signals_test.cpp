@@ -120,13 +120,17 @@ TEST(ProgramSignals, InterruptWithRedirectedInputIsTheBreakReport) {
     EXPECT_EQ(wait.output,
               title + "Input x? 0.5\r\n" + result + " \r\n" + requestLines + "*Break*");
 
-    const std::pair<void (*)(), std::string> onATerminal[] = {
-        {inputFromAnOpenPipe<nothing>, "Input x?"},
-        {inputFromAnOpenPipe<aNumber>, request},
+    // Sent from outside, or typed as Ctrl-C on the terminal, whose keyboard is not read.
+    const std::tuple<void (*)(), std::string, int, std::string> onATerminal[] = {
+        {inputFromAnOpenPipe<nothing>, "Input x?", SIGINT, ""},
+        {inputFromAnOpenPipe<aNumber>, request, SIGINT, ""},
+        {inputFromAnOpenPipe<nothing>, "Input x?", 0, "\x03"},
+        {inputFromAnOpenPipe<aNumber>, request, 0, "\x03"},
     };
-    for (const auto& [prepare, shown] : onATerminal) {
-        SCOPED_TRACE(shown);
-        ScriptRun run = runProgramOnPty({}, {{shown, "", SIGINT}, {"*Break*", ""}}, prepare);
+    for (const auto& [prepare, shown, signalNumber, keys] : onATerminal) {
+        SCOPED_TRACE(shown + (keys.empty() ? ", SIGINT" : ", Ctrl-C typed"));
+        ScriptRun run =
+            runProgramOnPty({}, {{shown, keys, signalNumber}, {"*Break*", ""}}, prepare);
         EXPECT_EQ(run.stepsDone, 2u) << run.result.output;
         ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
         EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
