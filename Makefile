@@ -1,10 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
-# The emulated build runs every test that stays in its own process; the tests that start
-# processes of their own (the end-to-end and terminal runs) are held to this machine's results
-# by comparing the two programs' outputs instead.
-ARM_EXCLUDED := EndToEnd|TerminalRun|TerminalEmulator|PosixTerminal
 
 .PHONY: run test build packages
 
@@ -34,5 +30,5 @@ test: packages
 	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build build-aarch64 -j $(JOBS)
-	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS) -E '$(ARM_EXCLUDED)'
+	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS)
 	./tools/compare-builds.sh build/arcsine "$(ARM_RUNNER) build-aarch64/arcsine"

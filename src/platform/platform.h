@@ -58,7 +58,8 @@ struct Version {
 
 // The critical-error call: a read of a redirected standard stream that fails (other than at
 // its end) is reported with its errno to the handler the run time installed, which raises the
-// matching run-time error and does not return. Without a handler the read ends like the end of
+// matching run-time error and does not return. A read that the break interrupted, which no
+// key record can reach, is reported as EINTR. Without a handler the read ends like the end of
 // the input.
 using CriticalErrorHandler = void (*)(int errorNumber);
 

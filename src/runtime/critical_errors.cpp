@@ -8,6 +8,9 @@ namespace runtime {
 
 std::uint16_t criticalErrorCode(int errorNumber) {
     switch (errorNumber) {
+        // The break interrupted a read of a redirected standard input.
+        case EINTR:
+            return breakKey;
         case EACCES:
         case EPERM:
         case EROFS:

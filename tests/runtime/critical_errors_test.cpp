@@ -11,7 +11,7 @@ TEST(CriticalErrors, EachConditionHasTheErrorOfItsRow) {
     const std::pair<int, std::uint16_t> rows[] = {
         {EACCES, 70}, {EPERM, 70},     {EROFS, 70},     {EBUSY, 70},       {ENXIO, 68},
         {ENODEV, 68}, {ETIMEDOUT, 24}, {ENOMEDIUM, 71}, {EMEDIUMTYPE, 72}, {EIO, 57},
-        {EISDIR, 57}, {EBADF, 57},     {EINVAL, 57},
+        {EISDIR, 57}, {EBADF, 57},     {EINVAL, 57},    {EINTR, 0x800D},
     };
     for (const auto& [errorNumber, code] : rows) {
         EXPECT_EQ(criticalErrorCode(errorNumber), code) << errorNumber;

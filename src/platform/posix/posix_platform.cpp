@@ -1,15 +1,19 @@
 #include "platform/posix/posix_platform.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "platform/posix/break_signal.h"
+#include "platform/posix/descriptors.h"
 #include "platform/posix/environment_lookup.h"
 
 namespace platform::posix {
@@ -30,7 +34,7 @@ std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
     if (isatty(1) && inputIsTerminal) {
         return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
     }
-    int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int tty = aboveStandardStreams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (isatty(1)) {
         return std::make_unique<Terminal>(TerminalFiles{1, tty >= 0 ? tty : 1, tty}, options);
     }
@@ -61,8 +65,12 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     return options;
 }
 
+// A write to a pipe whose reader is gone fails with EPIPE instead of ending the process: the
+// output is lost, as on a full disk, and the run goes on.
 PosixPlatform::PosixPlatform(const char* const* environment)
     : environment_(environment), terminal_(openTerminal(terminalOptionsFrom(environment))) {
+    std::signal(SIGPIPE, SIG_IGN);
+    installBreakSignal();
     if (terminal_ != nullptr) {
         outputIsTerminal_ = terminal_->outputFd() == 1;
         breakChecking_ = terminal_->signalsFromKeysAtStart();
@@ -73,6 +81,7 @@ PosixPlatform::PosixPlatform(const char* const* environment)
 PosixPlatform::~PosixPlatform() {
     standardOutput_.flush();
     terminal_.reset();
+    removeBreakSignal();
 }
 
 // Without a terminal the screen is a standard 80 x 25 one that nobody sees.
@@ -136,9 +145,14 @@ bool PosixPlatform::isConsole(StandardHandle handle) {
     return isatty(handle == StandardHandle::input ? 0 : 1) != 0;
 }
 
+// No key record can carry a break to a redirected standard input: the break is reported as
+// the read it interrupted (EINTR), before the byte that may already wait.
 std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
     flushAll();
     for (;;) {
+        if (takeBreak()) reportCriticalError(EINTR);
+        pollfd waits[2] = {{0, POLLIN, 0}, {breakWakeFd(), POLLIN, 0}};
+        if (poll(waits, waits[1].fd >= 0 ? 2 : 1, -1) < 0 || waits[0].revents == 0) continue;
         std::uint8_t byte = 0;
         ssize_t count = ::read(0, &byte, 1);
         if (count == 1) return byte;
@@ -160,9 +174,12 @@ void PosixPlatform::directOutput(std::uint8_t character) {
     writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }
 
+// While the keys come from a redirected standard input the terminal's keyboard is never read,
+// so Ctrl-C typed there keeps sending SIGINT: it reaches the run as the break, not nowhere.
 void PosixPlatform::setBreakChecking(bool on) {
     breakChecking_ = on;
-    if (terminal_) terminal_->setSignalsFromKeys(on);
+    setBreakFromSignal(!on);
+    if (terminal_) terminal_->setSignalsFromKeys(on || !isatty(0));
 }
 
 void PosixPlatform::flushAll() {

@@ -158,7 +158,6 @@ void Terminal::setMode(bool signalsFromKeys) {
     run_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     run_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     if (signalsFromKeys) run_.c_lflag |= ISIG;
-    signalsFromKeys_ = signalsFromKeys ? 1 : 0;
     run_.c_cflag = (run_.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
     run_.c_cc[VMIN] = 1;
     run_.c_cc[VTIME] = 0;
@@ -416,13 +415,6 @@ void Terminal::restoreFromSignal() {
 
 // After a stop the terminal may have been used by others: the run's mode, scroll region and
 // hidden cursor come back, and the cursor is placed anew before the next output.
-bool Terminal::breakFromSignal() {
-    Terminal* terminal = active;
-    if (terminal == nullptr || terminal->restored_ || terminal->signalsFromKeys_ != 0) return false;
-    TerminalKeyboard::breakFromSignal();
-    return true;
-}
-
 void Terminal::resumeFromSignal() {
     Terminal* terminal = active;
     if (terminal == nullptr || terminal->restored_) return;

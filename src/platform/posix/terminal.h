@@ -76,8 +76,6 @@ class Terminal {
     // stop, and take it again after a continue.
     static void restoreFromSignal();
     static void resumeFromSignal();
-    // A SIGINT while the keys send no signals is the Ctrl-Break key; false otherwise.
-    static bool breakFromSignal();
 
   private:
     struct Position {
@@ -115,7 +113,6 @@ class Terminal {
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
     CursorShape shownShape_ = startShape;
     std::vector<std::uint8_t> shadow_;  // the codes on the screen, for the teletype's moves
-    volatile std::sig_atomic_t signalsFromKeys_ = 1;
     std::optional<TerminalKeyboard> keyboard_;
     OutputBuffer* companion_ = nullptr;
 };

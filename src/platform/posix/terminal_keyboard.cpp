@@ -10,13 +10,11 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/posix/break_signal.h"
+
 namespace platform::posix {
 
 namespace {
-
-// The signal handler wakes a waiting poll through this pipe.
-int wakeRead = -1, wakeWrite = -1;
-volatile std::sig_atomic_t breakPending = 0;
 
 long millisecondsNow() {
     timespec now{};
@@ -24,53 +22,22 @@ long millisecondsNow() {
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
 }
 
-void drainWakePipe() {
-    char bytes[16];
-    while (::read(wakeRead, bytes, sizeof bytes) > 0) {
-    }
-}
-
 }  // namespace
 
 TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options,
                                    std::function<void()> beforeWait)
-    : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0) {
-        wakeRead = pipeEnds[0];
-        wakeWrite = pipeEnds[1];
-    }
-    breakPending = 0;
-}
-
-TerminalKeyboard::~TerminalKeyboard() {
-    const int readEnd = wakeRead, writeEnd = wakeWrite;
-    wakeRead = wakeWrite = -1;
-    if (readEnd >= 0) close(readEnd);
-    if (writeEnd >= 0) close(writeEnd);
-}
-
-void TerminalKeyboard::breakFromSignal() {
-    const int savedErrno = errno;
-    breakPending = 1;
-    if (wakeWrite >= 0) {
-        [[maybe_unused]] ssize_t written = ::write(wakeWrite, "", 1);
-    }
-    errno = savedErrno;
-}
+    : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
 
 void TerminalKeyboard::takeBreak() {
-    if (breakPending == 0) return;
-    breakPending = 0;
-    if (wakeRead >= 0) drainWakePipe();
-    keys_.push_back({0, 0});
+    if (posix::takeBreak()) keys_.push_back({0, 0});
 }
 
 // Waits at most timeout milliseconds (-1: without limit) and reads what came; false when
 // nothing did.
 bool TerminalKeyboard::receive(int timeout) {
-    pollfd waits[2] = {{input_, POLLIN, 0}, {wakeRead, POLLIN, 0}};
-    const int ready = poll(waits, wakeRead >= 0 ? 2 : 1, timeout);
+    const int wake = breakWakeFd();
+    pollfd waits[2] = {{input_, POLLIN, 0}, {wake, POLLIN, 0}};
+    const int ready = poll(waits, wake >= 0 ? 2 : 1, timeout);
     if (ready < 0) return errno == EINTR;
     if (ready == 0) return false;
     if (waits[0].revents != 0) {
@@ -124,7 +91,7 @@ void TerminalKeyboard::discardTypedKeys() {
     keys_.clear();
     decoder_.clear();
     tcflush(input_, TCIFLUSH);
-    breakPending = 0;
+    posix::takeBreak();
 }
 
 }  // namespace platform::posix

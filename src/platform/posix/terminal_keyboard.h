@@ -1,7 +1,7 @@
 #pragma once
 // The terminal's keyboard: bytes read from the terminal as PC key records through the key
-// decoder, and a SIGINT sent to the process as the Ctrl-Break record. Waiting is done in the
-// kernel (poll), never by spinning.
+// decoder, and a SIGINT sent to the process (break_signal.h) as the Ctrl-Break record. Waiting is
+// done in the kernel (poll), never by spinning.
 
 #include <deque>
 #include <functional>
@@ -17,7 +17,6 @@ class TerminalKeyboard {
     // beforeWait runs before a wait for a key: the output is written out first. A check
     // without a rest writes nothing, so that type-ahead is drawn in few writes.
     TerminalKeyboard(int input, KeyDecoderOptions options, std::function<void()> beforeWait);
-    ~TerminalKeyboard();
     TerminalKeyboard(const TerminalKeyboard&) = delete;
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
@@ -30,9 +29,6 @@ class TerminalKeyboard {
     bool keyArrives(int milliseconds);
     KeyRecord readKey();
     void discardTypedKeys();
-
-    // Async-signal-safe: a SIGINT becomes the Ctrl-Break record.
-    static void breakFromSignal();
 
     // How long a lone ESC waits for the rest of a sequence before it is the Esc key.
     static constexpr int escapeWaitMilliseconds = 30;

@@ -1,6 +1,5 @@
 #include "platform/posix/terminal_signals.h"
 
-#include <csignal>
 #include <iterator>
 
 #include "platform/posix/terminal.h"
@@ -11,9 +10,12 @@ namespace {
 
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
-constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT, interruptSignal = SIGINT;
+constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT;
 
-struct sigaction previous[std::size(endingSignals) + 3];
+struct sigaction previous[std::size(endingSignals) + 2];
+
+// Counts the continues, so that a stop can tell whether it happened.
+volatile std::sig_atomic_t continues = 0;
 
 void raiseWithDefaultAction(int signalNumber) {
     struct sigaction defaultAction {};
@@ -27,53 +29,56 @@ void raiseWithDefaultAction(int signalNumber) {
     raise(signalNumber);
 }
 
-void install(int signalNumber, void (*handler)(int), struct sigaction* saved) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(signalNumber, &action, saved);
-}
-
-void onEnd(int signalNumber) {
-    Terminal::restoreFromSignal();
-    raiseWithDefaultAction(signalNumber);
-}
-
-// While break checking is off the keys send no signals, so a SIGINT comes from outside: it is
-// the Ctrl-Break key. With break checking on it ends the process like the other signals.
-void onInterrupt(int signalNumber) {
-    if (!Terminal::breakFromSignal()) onEnd(signalNumber);
-}
-
 void onContinue(int) {
+    continues = continues + 1;
     Terminal::resumeFromSignal();
 }
 
 // The stop itself is the default action, taken with the terminal given back; the handler is
-// put in place again for the next stop once the process continues.
+// put in place again for the next stop once the process continues. The kernel drops the stop
+// of a process group without a parent in its session (a program started by setsid): the run
+// then goes on at once and takes the terminal again itself.
 void onStop(int signalNumber) {
+    const std::sig_atomic_t continuesBefore = continues;
     Terminal::restoreFromSignal();
     raiseWithDefaultAction(signalNumber);
-    install(stopSignal, onStop, nullptr);
+    installSignal(stopSignal, onStop, nullptr);
+    if (continues == continuesBefore) Terminal::resumeFromSignal();
 }
 
 }  // namespace
 
+void installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved) {
+    struct sigaction found {};
+    sigaction(signalNumber, nullptr, &found);
+    if (saved != nullptr) *saved = found;
+    if (found.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signalNumber, &action, nullptr);
+}
+
+void endBySignal(int signalNumber) {
+    Terminal::restoreFromSignal();
+    raiseWithDefaultAction(signalNumber);
+}
+
 void installTerminalSignals() {
     std::size_t slot = 0;
-    for (int signalNumber : endingSignals) install(signalNumber, onEnd, &previous[slot++]);
-    install(stopSignal, onStop, &previous[slot++]);
-    install(continueSignal, onContinue, &previous[slot++]);
-    install(interruptSignal, onInterrupt, &previous[slot]);
+    for (int signalNumber : endingSignals) {
+        installSignal(signalNumber, endBySignal, &previous[slot++]);
+    }
+    installSignal(stopSignal, onStop, &previous[slot++]);
+    installSignal(continueSignal, onContinue, &previous[slot]);
 }
 
 void removeTerminalSignals() {
     std::size_t slot = 0;
     for (int signalNumber : endingSignals) sigaction(signalNumber, &previous[slot++], nullptr);
     sigaction(stopSignal, &previous[slot++], nullptr);
-    sigaction(continueSignal, &previous[slot++], nullptr);
-    sigaction(interruptSignal, &previous[slot], nullptr);
+    sigaction(continueSignal, &previous[slot], nullptr);
 }
 
 }  // namespace platform::posix

@@ -13,9 +13,25 @@ struct ProgramRun {
     int termSignal = 0;  // the signal that ended it, or 0
 };
 
+// build/arcsine, or the path in ARCSINE_BINARY.
+std::string programPath();
+
 // The program's path comes from the ARCSINE_BINARY environment variable that the test
-// registration sets; the child gets exactly `environment` as its environment.
+// registration sets; the child gets exactly `environment` as its environment. It runs in a
+// session of its own, without a controlling terminal, and is ended by SIGALRM when it hangs.
 ProgramRun runProgram(const std::string& input, const std::vector<std::string>& environment = {});
+
+// The same with `prepare` run in the child just before the program starts, to change its
+// standard streams.
+ProgramRun runPreparedProgram(const std::string& input, void (*prepare)());
+
+// The same with standard input left open after the input, and the signal sent once the output
+// shows the text.
+struct Interrupt {
+    std::string waitFor;
+    int signal;
+};
+ProgramRun runInterruptedProgram(const std::string& input, const Interrupt& interrupt);
 
 // The same with standard input opened from a path (a directory makes every read fail).
 ProgramRun runProgramOnInputPath(const std::string& path);

@@ -34,9 +34,9 @@ bool Tmux::available() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
 }
 
-bool Tmux::show(int columns, const std::string& bytes) {
+bool Tmux::show(int columns, const std::string& bytes, int rows) {
     std::ofstream(file(".bin"), std::ios::binary) << bytes << "\x1b]2;shown\x07";
-    start(columns, "cat " + file(".bin") + "; sleep 30");
+    start(columns, "cat " + file(".bin") + "; sleep 30", rows);
     for (int attempt = 0; attempt < pollAttempts; ++attempt) {
         if (run("display -p '#{pane_title}'") == "shown\n") return true;
         std::this_thread::sleep_for(pollInterval);
@@ -44,9 +44,10 @@ bool Tmux::show(int columns, const std::string& bytes) {
     return false;
 }
 
-void Tmux::start(int columns, const std::string& command) {
+void Tmux::start(int columns, const std::string& command, int rows) {
     std::ofstream(file(".sh")) << command << "\n";
-    run("new-session -d -x " + std::to_string(columns) + " -y 25 \"sh " + file(".sh") + "\"");
+    run("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " \"sh " +
+        file(".sh") + "\"");
 }
 
 void Tmux::sendKeys(const std::string& keys) {

@@ -1,6 +1,6 @@
 #pragma once
-// A tmux server of its own for one test, with one pane of the given width and 25 rows: it
-// shows bytes from a file, or runs a command whose keys the test types.
+// A tmux server of its own for one test, with one pane of the given width and 25 rows (or as many
+// as asked): it shows bytes from a file, or runs a command whose keys the test types.
 
 #include <string>
 #include <vector>
@@ -18,9 +18,9 @@ class Tmux {
     static bool available();
 
     // Shows the bytes and waits until the pane has taken all of them.
-    bool show(int columns, const std::string& bytes);
+    bool show(int columns, const std::string& bytes, int rows = 25);
     // Runs the shell command in the pane.
-    void start(int columns, const std::string& command);
+    void start(int columns, const std::string& command, int rows = 25);
     // tmux send-keys arguments, such as "0.5 Enter" or "C-c".
     void sendKeys(const std::string& keys);
     // Waits up to a few seconds for the text to appear in the pane; false when it did not.

@@ -1,0 +1,22 @@
+#pragma once
+// SIGINT, the break. While break checking is off the keys send no signals, so a SIGINT comes
+// from outside: it marks a break pending and wakes the wait for input through a pipe. The
+// terminal's keyboard takes it as the Ctrl-Break record; a redirected standard input, which
+// no key record can reach, as a read the break interrupted. While break checking is on, a
+// SIGINT ends the process like the other ending signals, with the terminal given back.
+
+namespace platform::posix {
+
+// Installed for the whole run, with or without a terminal; a SIGINT ignored at start stays
+// ignored.
+void installBreakSignal();
+void removeBreakSignal();
+
+void setBreakFromSignal(bool on);
+
+// Takes the pending break, if there is one.
+bool takeBreak();
+// Readable while a break is pending; -1 when there is no pipe.
+int breakWakeFd();
+
+}  // namespace platform::posix
