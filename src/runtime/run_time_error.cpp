@@ -10,10 +10,6 @@ void markProgramLocation(ProgramLocation location) {
     markedLocation = location;
 }
 
-ProgramLocation currentProgramLocation() {
-    return markedLocation;
-}
-
 void raiseError(std::uint16_t code) {
     throw RunTimeError(code, markedLocation);
 }

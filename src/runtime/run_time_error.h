@@ -54,7 +54,6 @@ class RunTimeError final : public std::exception {
 // The program marks each of its calls and steps before making it, so that a service failing
 // inside it is reported at that location.
 void markProgramLocation(ProgramLocation location);
-ProgramLocation currentProgramLocation();
 
 // Throws RunTimeError for the code at the current program location.
 [[noreturn]] void raiseError(std::uint16_t code);

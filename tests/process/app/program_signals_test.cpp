@@ -228,10 +228,8 @@ StopRun stopAndContinue(bool asJob) {
     return stop;
 }
 
-TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
-    StopRun stop = stopAndContinue(true);
-    EXPECT_TRUE(stop.stoppedSeen);
-    EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
+// After the stop, stopped or not, the run is back in its raw mode and goes on to its end.
+void expectTheRunWentOnInItsMode(const StopRun& stop) {
     EXPECT_TRUE(stop.rawAfter);
     EXPECT_EQ(stop.run.stepsDone, 5u) << stop.run.result.output;
     ASSERT_TRUE(WIFEXITED(stop.run.result.status));
@@ -240,17 +238,19 @@ TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
     expectTerminalGivenBack(stop.run);
 }
 
+TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
+    StopRun stop = stopAndContinue(true);
+    EXPECT_TRUE(stop.stoppedSeen);
+    EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
+    expectTheRunWentOnInItsMode(stop);
+}
+
 // Started as the leader of its session (as by setsid), the program's process group has no
 // parent in the session, and the kernel drops the stop: the run goes on in its raw mode.
 TEST(ProgramSignals, AStopThatDoesNotStopLeavesTheRunsMode) {
     StopRun stop = stopAndContinue(false);
     EXPECT_FALSE(stop.stoppedSeen);
-    EXPECT_TRUE(stop.rawAfter);
-    EXPECT_EQ(stop.run.stepsDone, 5u) << stop.run.result.output;
-    ASSERT_TRUE(WIFEXITED(stop.run.result.status));
-    EXPECT_EQ(WEXITSTATUS(stop.run.result.status), 0);
-    EXPECT_NE(stop.run.result.output.find(result), std::string::npos) << stop.run.result.output;
-    expectTerminalGivenBack(stop.run);
+    expectTheRunWentOnInItsMode(stop);
 }
 
 }  // namespace
