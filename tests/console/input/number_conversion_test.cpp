@@ -9,10 +9,10 @@
 #include <string>
 
 #include "console/output/display_form.h"
-#include "number_text_support.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
 #include "runtime/run_time_error.h"
+#include "support/number_text_support.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_fixture.h"
+#include "console/output/console_fixture.h"
 #include "platform/posix/posix_platform.h"
-#include "pty_run.h"
+#include "support/pty_run.h"
 #include "support/tmux.h"
 
 extern char** environ;
