@@ -2,7 +2,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
 
-.PHONY: run test build packages
+.PHONY: run test build packages test-folders
 
 run: build
 	./build/arcsine
@@ -17,7 +17,7 @@ packages:
 # The whole suite on the normal build, again on a clang build with AddressSanitizer,
 # UndefinedBehaviorSanitizer and the library's assertions, the end-to-end runs under valgrind,
 # and the suite on a 64-bit ARM build under emulation, whose output must equal this machine's.
-test: packages
+test: packages test-folders
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -32,3 +32,7 @@ test: packages
 	cmake --build build-aarch64 -j $(JOBS)
 	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS)
 	./tools/compare-builds.sh build/arcsine "$(ARM_RUNNER) build-aarch64/arcsine"
+
+# Each test in the folder of the code it tests.
+test-folders:
+	./tools/check-test-folders.sh
