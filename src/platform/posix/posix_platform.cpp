@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/environment_lookup.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
-#include "platform/posix/environment_lookup.h"
 #include "platform/posix/terminal_signals.h"
 
 namespace platform::posix {
