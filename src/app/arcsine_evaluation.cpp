@@ -5,10 +5,10 @@
 
 namespace app {
 
+using errors::markProgramLocation;
 using numeric::Arithmetic;
 using numeric::Comparison;
 using numeric::Extended;
-using runtime::markProgramLocation;
 
 namespace {
 

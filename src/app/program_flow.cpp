@@ -4,7 +4,7 @@
 #include "console/input/key_poll.h"
 #include "console/input/prompted_input.h"
 #include "console/output/print_items.h"
-#include "runtime/normal_end.h"
+#include "errors/normal_end.h"
 
 namespace app {
 
@@ -12,7 +12,7 @@ using console::Console;
 using console::Separator;
 using console::writeNumber;
 using console::writeText;
-using runtime::markProgramLocation;
+using errors::markProgramLocation;
 
 namespace {
 
@@ -75,7 +75,7 @@ void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables)
     writeText(console, "PRESS ANY KEY TO CONTINUE", Separator::endLine);
     markProgramLocation(location::keyWait);
     waitForKey(services);
-    runtime::normalEnd();
+    errors::normalEnd();
 }
 
 }  // namespace app

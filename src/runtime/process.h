@@ -7,7 +7,7 @@
 #include "console/output/console.h"
 #include "numeric/arithmetic.h"
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
 
 namespace runtime {
 
@@ -15,7 +15,7 @@ namespace runtime {
 struct RunServices {
     platform::Platform& platform;
     console::Console& console;
-    const RedirectionFlags& redirection;
+    const platform::RedirectionFlags& redirection;
     numeric::Arithmetic& arithmetic;
 };
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "errors/run_time_error.h"
 #include "runtime/process.h"
 #include "runtime/report_writer.h"
-#include "runtime/run_time_error.h"
 
 namespace runtime {
 
@@ -19,11 +19,11 @@ class ProcessControl {
 
   private:
     numeric::Arithmetic& startUp();
-    [[noreturn]] void endWithError(const RunTimeError& error);
+    [[noreturn]] void endWithError(const errors::RunTimeError& error);
     [[noreturn]] void terminate(int exitCode);
 
     platform::Platform& platform_;
-    RedirectionFlags redirection_;
+    platform::RedirectionFlags redirection_;
     console::Console console_;
     ReportWriter writer_;
     std::uint16_t pendingError_ = 0;

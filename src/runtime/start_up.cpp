@@ -2,9 +2,9 @@
 #include <exception>
 #include <optional>
 
+#include "errors/normal_end.h"
 #include "numeric/select_arithmetic.h"
 #include "runtime/critical_errors.h"
-#include "runtime/normal_end.h"
 #include "runtime/process_control.h"
 #include "runtime/reports.h"
 
@@ -30,12 +30,12 @@ void runProcess(platform::Platform& platform, const ProgramBody& body) {
 void ProcessControl::run(const ProgramBody& body) {
     // Too old to have an exit code: nothing has been changed and nothing is written.
     if (platform_.version().major < 2) platform_.endProcess(0);
-    std::optional<RunTimeError> failure;
+    std::optional<errors::RunTimeError> failure;
     try {
         RunServices services{platform_, console_, redirection_, startUp()};
         body(services);
-    } catch (const NormalEnd&) {
-    } catch (const RunTimeError& error) {
+    } catch (const errors::NormalEnd&) {
+    } catch (const errors::RunTimeError& error) {
         failure = error;
     }
     // The process ends outside the handlers, so that no exception is still alive at its end.
@@ -56,7 +56,7 @@ numeric::Arithmetic& ProcessControl::startUp() {
         writeFloatingPointNotLoaded(writer_);
         terminate(floatingPointNotLoadedExitCode);
     }
-    if (below(platform_.version(), 2, 10)) raiseError(requiresNewerPlatform);
+    if (below(platform_.version(), 2, 10)) errors::raiseError(errors::requiresNewerPlatform);
     savedCriticalErrorHandler_ = platform_.installCriticalErrorHandler(raiseCriticalError);
     console_.setUp();
     redirection_ = detectRedirection(platform_);
@@ -67,10 +67,10 @@ numeric::Arithmetic& ProcessControl::startUp() {
 
 // The break key of the line entry comes as a raised error too; it is reported as "*Break*" at
 // the cursor, with no line ends around it.
-void ProcessControl::endWithError(const RunTimeError& error) {
+void ProcessControl::endWithError(const errors::RunTimeError& error) {
     pendingError_ = error.code();
-    if (error.code() == breakKey) {
-        writer_.message(breakKey);
+    if (error.code() == errors::breakKey) {
+        writer_.message(errors::breakKey);
     } else {
         numeric::resetArithmetic();
         writeFatalReport(writer_, error.code(), error.location());

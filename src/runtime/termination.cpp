@@ -9,7 +9,7 @@ namespace runtime {
 
 void ProcessControl::terminate(int exitCode) {
     // A start-up error ends before anything was saved that these steps would give back.
-    if (pendingError_ < firstStartUpError) {
+    if (pendingError_ < errors::firstStartUpError) {
         if (pendingError_ != 0 && !redirection_.input && !redirection_.output) {
             errorWait(writer_, platform_);
         }

@@ -7,8 +7,8 @@
 #include <cerrno>
 
 #include "console/output/print_items.h"
+#include "errors/normal_end.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/normal_end.h"
 #include "runtime/report_writer.h"
 #include "runtime/reports.h"
 #include "support/sim_keys.h"
@@ -20,7 +20,7 @@ using platform::sim::ProcessEnded;
 using platform::sim::SimPlatform;
 using testing_support::typed;
 
-constexpr ProgramLocation failingStep{0x0001, 0x0042};
+constexpr errors::ProgramLocation failingStep{0x0001, 0x0042};
 
 // Runs the body on the platform and gives the exit code the process ended with.
 int run(SimPlatform& sim, const ProgramBody& body) {
@@ -33,8 +33,8 @@ int run(SimPlatform& sim, const ProgramBody& body) {
 
 ProgramBody raising(std::uint16_t code) {
     return [code](RunServices&) {
-        markProgramLocation(failingStep);
-        raiseError(code);
+        errors::markProgramLocation(failingStep);
+        errors::raiseError(code);
     };
 }
 
@@ -53,9 +53,9 @@ TEST(StartUp, AnOrdinaryRunWritesNothingAndEndsWithZero) {
 
 TEST(StartUp, BreakCheckingIsOffForTheBodyAndGivenBackOnEveryRoad) {
     const std::pair<const char*, ProgramBody> roads[] = {
-        {"normal end", [](RunServices&) { normalEnd(); }},
-        {"fatal error", raising(overflow)},
-        {"break", raising(breakKey)},
+        {"normal end", [](RunServices&) { errors::normalEnd(); }},
+        {"fatal error", raising(errors::overflow)},
+        {"break", raising(errors::breakKey)},
     };
     for (bool before : {true, false}) {
         for (const auto& [name, body] : roads) {
@@ -80,7 +80,7 @@ TEST(StartUp, RedirectionFlagsFollowTheStandardStreams) {
             SimPlatform sim;
             sim.inputIsConsole = inputConsole;
             sim.outputIsConsole = outputConsole;
-            RedirectionFlags seen;
+            platform::RedirectionFlags seen;
             run(sim, [&](RunServices& services) { seen = services.redirection; });
             EXPECT_EQ(seen.input, !inputConsole);
             EXPECT_EQ(seen.output, !outputConsole);
@@ -145,11 +145,11 @@ TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
         std::uint16_t code;
         std::string message;
     };
-    for (const Case& c :
-         {Case{overflow, "Overflow"}, Case{illegalFunctionCall, "Illegal function call"},
-          Case{divisionByZero, "Division by zero"},
-          Case{inputPastEndOfFile, "Input past end of file"}, Case{99, "Unprintable error"},
-          Case{255, "Unprintable error"}}) {
+    for (const Case& c : {Case{errors::overflow, "Overflow"},
+                          Case{errors::illegalFunctionCall, "Illegal function call"},
+                          Case{errors::divisionByZero, "Division by zero"},
+                          Case{errors::inputPastEndOfFile, "Input past end of file"},
+                          Case{99, "Unprintable error"}, Case{255, "Unprintable error"}}) {
         for (bool inputConsole : {true, false}) {
             SimPlatform sim;
             sim.outputIsConsole = false;
@@ -165,7 +165,7 @@ TEST(FatalError, OnlyInputRedirectedHasNoErrorWaitEither) {
     SimPlatform sim;
     sim.inputIsConsole = false;
     sim.cursor = {2, 1};
-    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(run(sim, raising(errors::overflow)), 0);
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(5), "");
 }
@@ -175,7 +175,7 @@ TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
     sim.cursor = {2, 1};
     sim.keys = typed("a");            // typed ahead: discarded
     sim.keysTypedLater = typed("b");  // ends the wait
-    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(run(sim, raising(errors::overflow)), 0);
     EXPECT_EQ(sim.rowText(2), "");
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(4), "");
@@ -192,7 +192,7 @@ TEST(FatalError, ReportWriterNeverTakesTheConsoleBelowTheWindowBottom) {
     sim.keysTypedLater = typed("k");
     run(sim, [](RunServices& services) {
         console::writeText(services.console, "last", console::Separator::stayOnLine);
-        raiseError(overflow);
+        errors::raiseError(errors::overflow);
     });
     // The machine's own output scrolled the whole screen; the console stays on row 24.
     EXPECT_EQ(sim.cursor, (platform::CursorPosition{24, 1}));
@@ -208,7 +208,7 @@ TEST(FatalError, AReadFailureOfRedirectedInputIsACriticalError) {
         sim.inputFailure = errorNumber;
         EXPECT_EQ(run(sim,
                       [](RunServices& services) {
-                          markProgramLocation(failingStep);
+                          errors::markProgramLocation(failingStep);
                           services.platform.readStandardInput();
                       }),
                   0);
@@ -227,7 +227,7 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
                   [](RunServices& services) {
                       console::writeText(services.console, "Input x? 12",
                                          console::Separator::stayOnLine);
-                      raiseError(breakKey);
+                      errors::raiseError(errors::breakKey);
                   }),
               0);
     EXPECT_EQ(sim.rowText(2), "Input x? 12*Break*");
@@ -238,14 +238,14 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
 TEST(BreakReport, OnRedirectedOutputHasNoLineEndsAndNoWait) {
     SimPlatform sim;
     sim.outputIsConsole = false;
-    EXPECT_EQ(run(sim, raising(breakKey)), 0);
+    EXPECT_EQ(run(sim, raising(errors::breakKey)), 0);
     EXPECT_EQ(sim.standardOutput, "*Break*");
 }
 
 TEST(Reports, FloatingPointNotLoaded) {
     SimPlatform sim;
     sim.outputIsConsole = false;
-    RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     console::Console console(sim, flags);
     ReportWriter writer(sim, console);
     writeFloatingPointNotLoaded(writer);

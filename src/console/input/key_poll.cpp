@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "console/input/key_codes.h"
-#include "runtime/normal_end.h"
+#include "errors/normal_end.h"
 
 namespace console {
 
@@ -16,10 +16,10 @@ constexpr int restMilliseconds = 5;
 
 }  // namespace
 
-KeyText keyPoll(platform::Platform& platform, const runtime::RedirectionFlags& redirection) {
+KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& redirection) {
     if (redirection.input) {
         std::optional<std::uint8_t> byte = platform.readStandardInput();
-        if (!byte) runtime::normalEnd();
+        if (!byte) errors::normalEnd();
         return KeyText(1, static_cast<char>(*byte));
     }
     for (;;) {

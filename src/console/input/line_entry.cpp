@@ -3,12 +3,12 @@
 // type-ahead is not slowed by one redraw per character.
 #include "console/input/line_entry.h"
 
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
 namespace console {
 
 LineEntry::LineEntry(Console& console, platform::Platform& platform,
-                     const runtime::RedirectionFlags& redirection)
+                     const platform::RedirectionFlags& redirection)
     : console_(console), platform_(platform), redirection_(redirection) {}
 
 const LineBuffer& LineEntry::enter() {
@@ -50,7 +50,7 @@ void LineEntry::endOfInput() {
     applyBatch();
     console_.route(Routing::normal);
     cursorToEnd();
-    runtime::raiseError(runtime::inputPastEndOfFile);
+    errors::raiseError(errors::inputPastEndOfFile);
 }
 
 void LineEntry::dispatch(KeyCode key) {
@@ -133,7 +133,7 @@ void LineEntry::breakEntry() {
     console_.route(Routing::normal);
     cursorToEnd();
     platform_.discardTypedKeys();
-    runtime::raiseError(runtime::breakKey);
+    errors::raiseError(errors::breakKey);
 }
 
 }  // namespace console

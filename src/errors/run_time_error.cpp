@@ -1,6 +1,6 @@
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
-namespace runtime {
+namespace errors {
 
 namespace {
 ProgramLocation markedLocation;
@@ -14,4 +14,4 @@ void raiseError(std::uint16_t code) {
     throw RunTimeError(code, markedLocation);
 }
 
-}  // namespace runtime
+}  // namespace errors

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace runtime {
+namespace errors {
 
 // Numbered run-time errors (1..255) and the start-up errors (9800h..98FFh).
 enum ErrorCode : std::uint16_t {
@@ -70,4 +70,4 @@ std::uint16_t underRedoHook(Step&& step) {
     }
 }
 
-}  // namespace runtime
+}  // namespace errors

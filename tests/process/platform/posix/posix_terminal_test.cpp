@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_platform.h"
-#include "pty_run.h"
+#include "support/pty_run.h"
 
 extern char** environ;
 

@@ -84,8 +84,8 @@ TEST_P(ArcsineEvaluation, StoringAnOverflowingShiftedValueRaisesOverflowAtTheSto
     try {
         app::evaluateComplexArcsine(*arithmetic, variables);
         FAIL() << "no error raised";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), runtime::overflow);
+    } catch (const errors::RunTimeError& error) {
+        EXPECT_EQ(error.code(), errors::overflow);
         EXPECT_EQ(error.location(), app::location::complexStore);
     }
     EXPECT_EQ(variables.shiftedValue, 0.0);

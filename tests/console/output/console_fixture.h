@@ -48,7 +48,7 @@ struct SimConsole {
     }
 
     platform::sim::SimPlatform sim;
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     Console console;
 };
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_fixture.h"
+#include "console/output/console_fixture.h"
 #include "platform/posix/posix_platform.h"
-#include "pty_run.h"
+#include "support/pty_run.h"
 #include "support/tmux.h"
 
 extern char** environ;
@@ -77,7 +77,7 @@ TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
             "\x1b[" + std::to_string(c.start.row) + ";" + std::to_string(c.start.column) + "R";
         PtyResult result = runOnPty(run, [&c] {
             PosixPlatform platform(environ);
-            runtime::RedirectionFlags flags;
+            platform::RedirectionFlags flags;
             console::Console console(platform, flags);
             console.setUp();
             for (const Step& step : c.steps) step(console);
