@@ -18,7 +18,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -28,6 +28,10 @@ program:
 
 run: program
 	./build/arcsine
+
+# DESTDIR stages the installation under another root, as packagers do.
+install: program
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 check:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON

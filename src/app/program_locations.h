@@ -4,7 +4,7 @@
 // offsets step by 8 within a part of the program and by 16 between parts, so that the report
 // "0001:0098" always designates the store of x + sqrt(x^2 - 1).
 
-#include "errors/run_time_error.h"
+#include "errors/program_location.h"
 
 namespace app::location {
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/environment_lookup.h"
+
 namespace platform {
 
 struct ScreenSize {
@@ -108,14 +110,20 @@ class Platform {
     virtual bool breakChecking() = 0;
     virtual void setBreakChecking(bool on) = 0;
 
-    // The process's environment entries "NAME=value", ended by a null pointer.
-    virtual const char* const* environment() = 0;
+    // The value of the first environment entry "NAME=value" of the name, null when none is
+    // set; an entry "NAME=" gives the empty value.
+    const char* environmentValue(std::string_view name) {
+        return lookUpEnvironment(environment(), name);
+    }
     virtual Version version() = 0;
 
     // Gives back what the platform changed and ends the process.
     [[noreturn]] virtual void endProcess(int exitCode) = 0;
 
   protected:
+    // The process's environment entries "NAME=value", ended by a null pointer.
+    virtual const char* const* environment() = 0;
+
     void reportCriticalError(int errorNumber) {
         if (criticalErrorHandler_ != nullptr) criticalErrorHandler_(errorNumber);
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "errors/message_catalogue.h"
+#include "errors/run_time_error.h"
 
 namespace runtime {
 

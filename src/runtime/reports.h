@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "errors/run_time_error.h"
+#include "errors/program_location.h"
 #include "runtime/report_writer.h"
 
 namespace runtime {

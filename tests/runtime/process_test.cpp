@@ -8,9 +8,11 @@
 
 #include "console/output/print_items.h"
 #include "errors/normal_end.h"
+#include "errors/run_time_error.h"
 #include "platform/sim/sim_platform.h"
 #include "runtime/report_writer.h"
 #include "runtime/reports.h"
+#include "support/fixed_selector.h"
 #include "support/sim_keys.h"
 
 namespace runtime {
@@ -18,13 +20,16 @@ namespace {
 
 using platform::sim::ProcessEnded;
 using platform::sim::SimPlatform;
+using testing_support::FixedSelector;
 using testing_support::typed;
 
 constexpr errors::ProgramLocation failingStep{0x0001, 0x0042};
 
-// Runs the body on the platform and gives the exit code the process ended with.
-int run(SimPlatform& sim, const ProgramBody& body) {
+// Runs the body on the platform, with the machine's arithmetics unless a selector is given,
+// and gives the exit code the process ended with.
+int run(SimPlatform& sim, const ProgramBody& body, ArithmeticSelector* arithmetics = nullptr) {
     try {
+        if (arithmetics != nullptr) runProcess(sim, body, *arithmetics);
         runProcess(sim, body);
     } catch (const ProcessEnded& ended) {
         return ended.exitCode;
@@ -32,8 +37,8 @@ int run(SimPlatform& sim, const ProgramBody& body) {
 }
 
 ProgramBody raising(std::uint16_t code) {
-    return [code](RunServices&) {
-        errors::markProgramLocation(failingStep);
+    return [code](RunServices& services) {
+        services.steps.mark(failingStep);
         errors::raiseError(code);
     };
 }
@@ -131,6 +136,62 @@ TEST(StartUp, OldPlatformVersionsEndBeforeTheBody) {
     }
 }
 
+TEST(StartUp, TheBodyComputesOnTheChosenArithmeticInTheRunsState) {
+    SimPlatform sim;
+    sim.setEnvironment({"NO87="});
+    FixedSelector selector;
+    selector.arithmetic.setControlWord(0x037F);
+    numeric::Arithmetic* given = nullptr;
+    std::uint16_t word = 0;
+    EXPECT_EQ(run(
+                  sim,
+                  [&](RunServices& services) {
+                      given = &services.arithmetic;
+                      word = services.arithmetic.controlWord();
+                  },
+                  &selector),
+              0);
+    EXPECT_EQ(given, &selector.arithmetic);
+    EXPECT_EQ(word, numeric::runControlWord);
+    EXPECT_EQ(selector.asked, true);
+}
+
+// No implementation installed: the report, then the end with 255 before anything was changed,
+// the echo of the switch having come first.
+TEST(StartUp, AFloatingPointSelectionThatFailsEndsWith255) {
+    const std::string report = "\r\nrun-time error R6002\r\n- floating point not loaded\r\n";
+    for (const char* value : {"", "on"}) {
+        SCOPED_TRACE(value);
+        SimPlatform sim;
+        sim.outputIsConsole = false;
+        if (*value != '\0') sim.setEnvironment({std::string("NO87=") + value});
+        sim.breakCheckingOn = true;
+        sim.inputFailure = EIO;
+        FixedSelector failing(false);
+        bool ran = false;
+        EXPECT_EQ(run(
+                      sim, [&](RunServices&) { ran = true; }, &failing),
+                  255);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(sim.standardOutput, (*value != '\0' ? std::string(value) + "\r\n" : "") + report);
+        EXPECT_TRUE(sim.breakCheckingOn);
+        // No critical-error handler was installed: a failing read still ends quietly.
+        EXPECT_EQ(sim.readStandardInput(), std::nullopt);
+    }
+}
+
+TEST(StartUp, AFloatingPointSelectionThatFailsOnTheConsoleHasNoErrorWait) {
+    SimPlatform sim;
+    sim.cursor = {4, 1};
+    FixedSelector failing(false);
+    EXPECT_EQ(run(
+                  sim, [](RunServices&) {}, &failing),
+              255);  // a key read would throw
+    EXPECT_EQ(sim.rowText(5), "run-time error R6002");
+    EXPECT_EQ(sim.rowText(6), "- floating point not loaded");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{7, 1}));
+}
+
 TEST(StartUp, AStartUpErrorOnTheConsoleHasNoErrorWait) {
     SimPlatform sim;
     sim.cursor = {4, 1};
@@ -159,6 +220,21 @@ TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
                       "\r\n" + c.message + " in module QUORVEL  at address 0001:0042\r\n");
         }
     }
+}
+
+TEST(FatalError, TheArithmeticIsInTheRunsStateAgainForTheReport) {
+    SimPlatform sim;
+    sim.outputIsConsole = false;
+    FixedSelector selector;
+    EXPECT_EQ(run(
+                  sim,
+                  [](RunServices& services) {
+                      services.arithmetic.setControlWord(0x037F);
+                      errors::raiseError(errors::overflow);
+                  },
+                  &selector),
+              0);
+    EXPECT_EQ(selector.arithmetic.controlWord(), numeric::runControlWord);
 }
 
 TEST(FatalError, OnlyInputRedirectedHasNoErrorWaitEither) {
@@ -208,7 +284,7 @@ TEST(FatalError, AReadFailureOfRedirectedInputIsACriticalError) {
         sim.inputFailure = errorNumber;
         EXPECT_EQ(run(sim,
                       [](RunServices& services) {
-                          errors::markProgramLocation(failingStep);
+                          services.steps.mark(failingStep);
                           services.platform.readStandardInput();
                       }),
                   0);

@@ -51,7 +51,7 @@ bool PromptedInput::convertLine(const LineBuffer& line, std::span<double> held) 
     std::size_t position = 0;
     for (std::size_t item = 0; item < held.size(); ++item) {
         ConvertedNumber number;
-        const std::uint16_t error = errors::underRedoHook(
+        const std::uint16_t error = errors::errorCodeRaisedBy(
             [&] { number = convertNumber(arithmetic_, line.text, position); });
         if (error != 0) {
             console_.lineEnd();

@@ -14,7 +14,7 @@
 
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
-#include "platform/posix/environment_lookup.h"
+#include "platform/environment_lookup.h"
 
 namespace platform::posix {
 

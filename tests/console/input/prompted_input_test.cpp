@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/run_time_error.h"
-#include "numeric/select_arithmetic.h"
+#include "numeric/soft/soft_arithmetic.h"
 #include "platform/sim/sim_platform.h"
 #include "support/sim_keys.h"
 
@@ -33,10 +33,8 @@ struct PromptedInputRun {
     }
     // Asks for the destinations; the error code when the entry ended the dialogue, else 0.
     std::uint16_t ask(const InputRequest& request, std::span<double* const> destinations) {
-        return errors::underRedoHook([&] {
-            PromptedInput(console, sim, flags, numeric::currentArithmetic())
-                .ask(request, destinations);
-        });
+        return errors::errorCodeRaisedBy(
+            [&] { PromptedInput(console, sim, flags, arithmetic).ask(request, destinations); });
     }
     std::uint16_t askX(const InputRequest& request = {.prompt = "Input x"}) {
         double* const destinations[] = {&x};
@@ -46,6 +44,7 @@ struct PromptedInputRun {
     platform::sim::SimPlatform sim;
     platform::RedirectionFlags flags;
     Console console{sim, flags};
+    numeric::SoftArithmetic arithmetic;
     double x = untouched;
 };
 
