@@ -43,6 +43,7 @@ void installBreakSignal() {
         wakeWrite = pipeEnds[1];
     }
     breakPending = 0;
+    breakFromSignal = 1;
     installed = true;
     installSignal(SIGINT, onInterrupt, &previous);
 }

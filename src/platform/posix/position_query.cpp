@@ -4,6 +4,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace platform::posix {
 
 namespace {
@@ -61,10 +63,14 @@ PositionAnswer askCursorPosition(OutputBuffer& output, int input) {
     const long deadline = millisecondsNow() + waitMilliseconds;
     for (long left = waitMilliseconds; left > 0 && !answer.position;
          left = deadline - millisecondsNow()) {
+        // A signal (a break, a resize) does not end the wait: it is taken after the start-up.
         pollfd waiting{input, POLLIN, 0};
-        if (poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+        const int ready = poll(&waiting, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
         char bytes[64];
         const ssize_t count = ::read(input, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         answer.typed.append(bytes, static_cast<std::size_t>(count));
         answer.position = takeReply(answer.typed);

@@ -31,6 +31,7 @@ bool namesUtf8(std::string locale) {
 // elsewhere leaves the controlling terminal alone: taking it would stop the process.
 std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
     bool inputIsTerminal = isatty(0) != 0;
+    options.keyboardRead = inputIsTerminal;
     if (isatty(1) && inputIsTerminal) {
         return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
     }
@@ -66,13 +67,14 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
 }
 
 // A write to a pipe whose reader is gone fails with EPIPE instead of ending the process: the
-// output is lost, as on a full disk, and the run goes on.
-PosixPlatform::PosixPlatform(const char* const* environment)
-    : environment_(environment), terminal_(openTerminal(terminalOptionsFrom(environment))) {
+// output is lost, as on a full disk, and the run goes on. The signals are caught before the
+// terminal's modes change, so that none finds them changed and not given back.
+PosixPlatform::PosixPlatform(const char* const* environment) : environment_(environment) {
     std::signal(SIGPIPE, SIG_IGN);
     installBreakSignal();
     // Without a terminal the ending signals still give back what was read ahead of the input.
     installTerminalSignals();
+    terminal_ = openTerminal(terminalOptionsFrom(environment));
     if (terminal_ != nullptr) {
         outputIsTerminal_ = terminal_->outputFd() == 1;
         breakChecking_ = terminal_->signalsFromKeysAtStart();

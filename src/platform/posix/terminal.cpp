@@ -76,7 +76,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         });
     active = this;
     installTerminalSignals();
-    modes_.setRaw(signalsFromKeysAtStart());
+    modes_.setRaw(signalsFromKeysAtStart() && !options.keyboardRead);
 }
 
 // A terminal that takes no query, or does not answer in time, is taken to have its cursor at

@@ -18,8 +18,11 @@
 namespace platform::posix {
 
 struct TerminalOptions {
-    bool teletype = false;        // no control sequences at all (TERM unset or "dumb")
-    bool utf8 = true;             // glyphs in UTF-8, otherwise the closest ASCII
+    bool teletype = false;  // no control sequences at all (TERM unset or "dumb")
+    bool utf8 = true;       // glyphs in UTF-8, otherwise the closest ASCII
+    // Whether the keys are read from this terminal. When they are not (standard input is
+    // redirected) the signal keys keep sending their signals.
+    bool keyboardRead = true;
     DescribedKeys describedKeys;  // from the terminal's terminfo entry
 };
 
@@ -33,7 +36,9 @@ struct TerminalFiles {
 
 class Terminal {
   public:
-    // Enters raw mode and installs the signal handlers. One terminal at a time.
+    // Enters raw mode and installs the signal handlers. One terminal at a time. From this first
+    // change of the modes on, Ctrl-C and the other signal keys are keys while the keyboard is
+    // read, so that keys typed during the start-up reach the run as typed.
     Terminal(TerminalFiles files, TerminalOptions options);
     ~Terminal() { restore(); }
     Terminal(const Terminal&) = delete;

@@ -95,6 +95,42 @@ TEST(ProgramSignals, InterruptIsTheBreakKey) {
     }
 }
 
+// During the start-up, while the program waits for the answer to its position query, Ctrl-C
+// typed ahead is the break key of the entry as any key typed ahead is a key, and a SIGINT from
+// outside waits for the entry, the next read: neither ends the process by the signal.
+TEST(ProgramSignals, BreakDuringTheStartUpReachesTheEntry) {
+    using namespace std::chrono_literals;
+    struct StartUpCase {
+        std::string name;
+        std::string reply;  // the keys typed before the answer, and the answer
+        std::vector<PtyStep> steps;
+        std::string entry;
+    };
+    const std::string answer = "\x1b[5;1R";
+    const StartUpCase cases[] = {
+        {"12 and Ctrl-C typed ahead", "12\x03" + answer, {}, "Input x? 12*Break*"},
+        {"a SIGINT before the answer",
+         "",
+         {{"\x1b[6n", "", SIGINT, 30ms}, {"", answer}},
+         "Input x? *Break*"},
+    };
+    for (const StartUpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyRun pty;
+        pty.positionReply = c.reply;
+        std::vector<PtyStep> steps = c.steps;
+        steps.push_back({"*Break*", ""});
+        steps.push_back({hit, "k"});
+        ScriptRun run = runProgramOnPty(pty, steps);
+        EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
+        ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
+        EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
+        EXPECT_NE(visibleText(run.result.output).find(c.entry), std::string::npos)
+            << run.result.output;
+        expectTerminalGivenBack(run);
+    }
+}
+
 // With standard input redirected no key record can carry the break: SIGINT ends the run as
 // the break report does, "*Break*" at the cursor, exit code 0, the terminal given back, and no
 // error wait, as after every break with a redirected stream.

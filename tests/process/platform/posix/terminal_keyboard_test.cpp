@@ -78,6 +78,7 @@ TEST(TerminalKeyboard, InterruptEndsTheRunWhileBreakCheckingIsOn) {
     };
     const PtyResult result = runOnPty(run, [] {
         PosixPlatform platform(environ);
+        platform.setBreakChecking(true);  // as the end gives it back
         platform.cursorPosition();
         platform.writeStandardOutput("ready");
         platform.readKey();
