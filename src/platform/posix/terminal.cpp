@@ -77,6 +77,18 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     active = this;
     installTerminalSignals();
     modes_.setRaw(signalsFromKeysAtStart() && !options.keyboardRead);
+    takeTypedAhead();
+}
+
+// The bytes already queued when the modes changed went through the modes found, which may have
+// turned the Enter key into LF. Counted after the change, so that none typed before it is
+// missed.
+void Terminal::takeTypedAhead() {
+    int queued = 0;
+    if (modes_.enterBecomesLineFeedAtStart() && ioctl(input_, FIONREAD, &queued) == 0 &&
+        queued > 0) {
+        keyboard_->typedAheadWithEnterAsLineFeed(static_cast<std::size_t>(queued));
+    }
 }
 
 // A terminal that takes no query, or does not answer in time, is taken to have its cursor at

@@ -82,6 +82,8 @@ class Terminal {
     static void resumeFromSignal();
 
   private:
+    void takeTypedAhead();
+
     OutputBuffer buffer_;
     int input_;
     int owned_;

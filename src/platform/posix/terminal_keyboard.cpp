@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <string>
 
 #include "platform/posix/break_signal.h"
 
@@ -28,6 +29,18 @@ TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options,
                                    std::function<void()> beforeWait)
     : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
 
+void TerminalKeyboard::take(std::string_view bytes) {
+    if (enterAsLineFeed_ == 0) {
+        decoder_.feed(bytes, keys_);
+        return;
+    }
+    std::string typed(bytes);
+    const std::size_t ahead = std::min(enterAsLineFeed_, typed.size());
+    std::replace(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(ahead), '\n', '\r');
+    enterAsLineFeed_ -= ahead;
+    decoder_.feed(typed, keys_);
+}
+
 void TerminalKeyboard::takeBreak() {
     if (posix::takeBreak()) keys_.push_back({0, 0});
 }
@@ -44,7 +57,7 @@ bool TerminalKeyboard::receive(int timeout) {
         char bytes[256];
         const ssize_t count = ::read(input_, bytes, sizeof bytes);
         if (count > 0) {
-            decoder_.feed({bytes, static_cast<std::size_t>(count)}, keys_);
+            take({bytes, static_cast<std::size_t>(count)});
         } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
             // The terminal is gone: end as on a hang-up.
             std::raise(SIGHUP);
@@ -84,6 +97,7 @@ KeyRecord TerminalKeyboard::readKey() {
 void TerminalKeyboard::discardTypedKeys() {
     keys_.clear();
     decoder_.clear();
+    enterAsLineFeed_ = 0;
     tcflush(input_, TCIFLUSH);
     posix::takeBreak();
 }

@@ -21,7 +21,10 @@ class TerminalKeyboard {
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
     // Bytes the terminal sent before the keyboard was first asked.
-    void feed(std::string_view bytes) { decoder_.feed(bytes, keys_); }
+    void feed(std::string_view bytes) { take(bytes); }
+    // The next count bytes were typed ahead, under modes that turned the Enter key's CR into
+    // LF: a LF among them is Enter again.
+    void typedAheadWithEnterAsLineFeed(std::size_t count) { enterAsLineFeed_ = count; }
     void dropLateReply() { decoder_.dropLateReply(); }
 
     // Whether a key is waiting, resting at most that long for one (Platform::restUntilKey:
@@ -35,6 +38,7 @@ class TerminalKeyboard {
     static constexpr int escapeWaitMilliseconds = 30;
 
   private:
+    void take(std::string_view bytes);
     bool receive(int timeout);
     void takeBreak();
 
@@ -42,6 +46,7 @@ class TerminalKeyboard {
     KeyDecoder decoder_;
     std::function<void()> beforeWait_;
     std::deque<KeyRecord> keys_;
+    std::size_t enterAsLineFeed_ = 0;
 };
 
 }  // namespace platform::posix

@@ -95,6 +95,19 @@ bool readSome(int fd, std::string& into, int waitMilliseconds) {
     return true;
 }
 
+// Waits until the line discipline has taken the keys, so that they go through the modes as
+// found and not through the child's.
+void typeBeforeStart(int master, int slave, const std::string& keys) {
+    if (keys.empty()) return;
+    ssize_t ignored = write(master, keys.data(), keys.size());
+    (void)ignored;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int queued = 0;
+        if (ioctl(slave, FIONREAD, &queued) == 0 && queued > 0) return;
+        usleep(10000);
+    }
+}
+
 }  // namespace
 
 void PtyControl::type(const std::string& keys) const {
@@ -117,6 +130,7 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
     PtyResult result;
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) std::abort();
     tcgetattr(slave, &result.before);
+    typeBeforeStart(master, slave, run.typedBeforeStart);
     int reportPipe[2];
     if (pipe(reportPipe) != 0) std::abort();
     pid_t pid = fork();

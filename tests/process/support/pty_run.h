@@ -25,6 +25,9 @@ struct PtyRun {
     int rows = 25;
     // Environment entries set in the child, "NAME=value"; a bare "NAME" removes the variable.
     std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8"};
+    // Keys typed before the child starts, so under the terminal's modes as found (its line
+    // discipline turns CR into LF, and echoes them).
+    std::string typedBeforeStart;
     // The answer to the position query; empty: the terminal does not answer.
     std::string positionReply = "\x1b[5;1R";
     // The code runs as a shell runs a job: in a process group of its own, in the terminal's

@@ -53,6 +53,20 @@ TEST(TerminalKeyboard, EscAloneAfterTheWaitAndSequencesAsKeys) {
     EXPECT_EQ(result.report, "1:27 115:0 71:0 0:130 14:8 ");
 }
 
+// Keys typed before the run changed the modes went through the modes found, whose ICRNL made
+// Enter a LF: read as typed, it is Enter again. A LF typed later is Ctrl-J.
+TEST(TerminalKeyboard, EnterTypedAheadIsEnter) {
+    PtyRun run;
+    run.typedBeforeStart = "7\r";
+    run.typing = [typed = false](const std::string& output) mutable {
+        if (typed || output.find("ready2") == std::string::npos) return std::string();
+        typed = true;
+        return std::string("\n");
+    };
+    const PtyResult result = runOnPty(run, readKeys(3));
+    EXPECT_EQ(result.report, "8:55 28:13 36:10 ");
+}
+
 TEST(TerminalKeyboard, InterruptIsCtrlBreakWhileBreakCheckingIsOff) {
     PtyRun run;
     bool sent = false;
