@@ -15,6 +15,7 @@
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/terminfo_entry.h"
 
 namespace platform::posix {
 
@@ -53,7 +54,12 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     TerminalOptions options;
     const char* term = lookUpEnvironment(environment, "TERM");
     options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
-    if (!options.teletype) options.describedKeys = terminfoKeys(environment);
+    if (!options.teletype) {
+        const std::string entry = terminfoEntry(environment);
+        options.describedKeys = keysOfTerminfoEntry(entry);
+        options.cursorShapes =
+            cursorShapeControlFor(environment, TerminfoEntry(entry).hasExtendedString("Ss"));
+    }
     // The locale in force for characters is the first of these that is set and not empty.
     options.utf8 = false;
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {

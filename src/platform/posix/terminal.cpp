@@ -8,8 +8,10 @@
 //   LF (0Ah)                on the region's bottom row: scrolls the region up by one row
 //   CSI 2 K                 erase a row (the window is cleared row by row)
 //   CSI ? 25 l, CSI ? 25 h  hide, show the cursor
-//   CSI 3 SP q, CSI 1 SP q  blinking underline, blinking block cursor
+//   CSI 3 SP q, CSI 1 SP q  blinking underline, blinking block cursor, where the terminal is
+//                           known to take them (cursor_shape_control.h)
 //   CSI 0 SP q              the terminal's default cursor shape (at start and at the end)
+//   CSI ? n c               on the Linux console instead: its cursor size, 0 the default
 //   CSI r                   the full screen as scroll region again, at the end
 //   BEL (07h)               the beep
 //   CR, LF, BS              for standard output and direct console output on the terminal
@@ -20,6 +22,8 @@
 // Fallbacks:
 //   TERM unset or "dumb": no sequences at all. The screen is driven as a teletype
 //   (teletype_screen_output.h).
+//   A terminal not known to take a cursor shape: the shapes are not sent; the cursor is only
+//   hidden and shown.
 //   No answer to the position query within 200 ms: the cursor is taken to stand at the start of
 //   the last row, so the first output scrolls the window and overwrites nothing on the screen.
 #include "platform/posix/terminal.h"
@@ -54,7 +58,7 @@ ScreenSize readSize(int fd) {
 std::unique_ptr<ScreenOutput> screenOutput(OutputBuffer& buffer, ScreenSize size,
                                            const TerminalOptions& options) {
     if (options.teletype) return std::make_unique<TeletypeScreenOutput>(buffer, size, options.utf8);
-    return std::make_unique<VtScreenOutput>(buffer, size, options.utf8);
+    return std::make_unique<VtScreenOutput>(buffer, size, options.utf8, options.cursorShapes);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/cursor_shape_control.h"
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/screen_output.h"
 #include "platform/posix/terminal_keyboard.h"
@@ -24,6 +25,7 @@ struct TerminalOptions {
     // redirected) the signal keys keep sending their signals.
     bool keyboardRead = true;
     DescribedKeys describedKeys;  // from the terminal's terminfo entry
+    CursorShapeControl cursorShapes = CursorShapeControl::none;
 };
 
 // The screen is written on output, keys are read and modes set on input: both the same

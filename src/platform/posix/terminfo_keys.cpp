@@ -1,13 +1,10 @@
 #include "platform/posix/terminfo_keys.h"
 
-#include "platform/environment_lookup.h"
-
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
+
+#include "platform/posix/terminfo_entry.h"
 
 namespace platform::posix {
 
@@ -50,83 +47,19 @@ std::vector<std::pair<int, KeyRecord>> keyCapabilities() {
     return capabilities;
 }
 
-int littleEndian16(std::string_view bytes, std::size_t at) {
-    const auto low = static_cast<unsigned char>(bytes[at]);
-    const auto high = static_cast<unsigned char>(bytes[at + 1]);
-    return static_cast<std::int16_t>(low | (high << 8));
-}
-
-std::string fileContents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
-
-std::vector<std::string> searchDirectories(const char* const* environment) {
-    std::vector<std::string> directories;
-    if (const char* own = lookUpEnvironment(environment, "TERMINFO")) directories.emplace_back(own);
-    if (const char* home = lookUpEnvironment(environment, "HOME")) {
-        directories.push_back(std::string(home) + "/.terminfo");
-    }
-    if (const char* list = lookUpEnvironment(environment, "TERMINFO_DIRS")) {
-        std::istringstream entries(list);
-        for (std::string directory; std::getline(entries, directory, ':');) {
-            directories.push_back(directory.empty() ? "/usr/share/terminfo" : directory);
-        }
-    }
-    for (const char* system : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
-        directories.emplace_back(system);
-    }
-    return directories;
-}
-
 }  // namespace
 
 DescribedKeys keysOfTerminfoEntry(std::string_view entry) {
-    constexpr int legacyMagic = 0432, extendedNumbersMagic = 01036;
+    const TerminfoEntry read(entry);
     DescribedKeys keys;
-    if (entry.size() < 12) return keys;
-    const int magic = littleEndian16(entry, 0);
-    if (magic != legacyMagic && magic != extendedNumbersMagic) return keys;
-    const int namesSize = littleEndian16(entry, 2), booleans = littleEndian16(entry, 4),
-              numbers = littleEndian16(entry, 6), strings = littleEndian16(entry, 8),
-              tableSize = littleEndian16(entry, 10);
-    if (namesSize < 0 || booleans < 0 || numbers < 0 || strings < 0 || tableSize < 0) return keys;
-    std::size_t offsets = 12 + static_cast<std::size_t>(namesSize + booleans);
-    offsets += offsets % 2;  // numbers start on an even byte
-    offsets += static_cast<std::size_t>(numbers) * (magic == legacyMagic ? 2 : 4);
-    const std::size_t table = offsets + 2 * static_cast<std::size_t>(strings);
-    if (table + static_cast<std::size_t>(tableSize) > entry.size()) return keys;
-    const std::string_view texts = entry.substr(table, static_cast<std::size_t>(tableSize));
     for (const auto& [index, key] : keyCapabilities()) {
-        if (index >= strings) continue;
-        const int offset = littleEndian16(entry, offsets + 2 * static_cast<std::size_t>(index));
-        if (offset < 0 || static_cast<std::size_t>(offset) >= texts.size()) continue;
-        const std::string_view text = texts.substr(static_cast<std::size_t>(offset));
-        const std::string_view sequence = text.substr(0, text.find('\0'));
+        const std::optional<std::string_view> sequence = read.string(index);
         // Single bytes are ordinary keys; the erase character is taken from the terminal.
-        if (sequence.size() > 1 && sequence[0] == 0x1B) keys.emplace(sequence, key);
-    }
-    return keys;
-}
-
-DescribedKeys terminfoKeys(const char* const* environment) {
-    const char* term = lookUpEnvironment(environment, "TERM");
-    if (term == nullptr || *term == '\0' ||
-        std::string_view(term).find('/') != std::string_view::npos) {
-        return {};
-    }
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
-    for (const std::string& directory : searchDirectories(environment)) {
-        for (const std::string& subdirectory : {std::string(1, term[0]), std::string(hex)}) {
-            const std::string entry = fileContents(directory + "/" + subdirectory + "/" + term);
-            if (!entry.empty()) return keysOfTerminfoEntry(entry);
+        if (sequence && sequence->size() > 1 && (*sequence)[0] == 0x1B) {
+            keys.emplace(*sequence, key);
         }
     }
-    return {};
+    return keys;
 }
 
 }  // namespace platform::posix

@@ -12,12 +12,7 @@ namespace platform::posix {
 
 using DescribedKeys = std::map<std::string, KeyRecord, std::less<>>;
 
-// The keys of a compiled entry (the legacy and the extended-number format); nothing when the
-// bytes are not one.
+// The keys of a compiled entry (terminfo_entry.h); nothing when the bytes are not one.
 DescribedKeys keysOfTerminfoEntry(std::string_view entry);
-
-// The entry of the terminal named by TERM, searched where the terminfo library searches:
-// TERMINFO, ~/.terminfo, TERMINFO_DIRS, then the system directories.
-DescribedKeys terminfoKeys(const char* const* environment);
 
 }  // namespace platform::posix

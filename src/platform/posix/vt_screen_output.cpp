@@ -96,8 +96,9 @@ void VtScreenOutput::setCursorShape(CursorShape shape) {
         return;
     }
     if (shape != shownShape_) {
-        int lines = shape.end - shape.start + 1;
-        buffer_.append(shape == startShape ? "\x1b[0 q" : lines <= 2 ? "\x1b[3 q" : "\x1b[1 q");
+        buffer_.append(shape == startShape
+                           ? defaultCursorShapeSequence(shapeControl_)
+                           : cursorShapeSequence(shapeControl_, shape.end - shape.start + 1));
         shownShape_ = shape;
         shapeTouched_ = 1;
     }
@@ -116,7 +117,10 @@ std::size_t VtScreenOutput::restoreSequence(char* out, bool cutShort) const {
             length += appendSequence(out + length, cursor->row, cursor->column, 'H');
         }
     }
-    if (shapeTouched_ != 0) length += appendText(out + length, "\x1b[0 q\x1b[?25h");
+    if (shapeTouched_ != 0) {
+        length += appendText(out + length, defaultCursorShapeSequence(shapeControl_));
+        length += appendText(out + length, "\x1b[?25h");
+    }
     return length;
 }
 

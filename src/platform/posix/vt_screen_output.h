@@ -3,13 +3,16 @@
 // directly, the text window scrolled as the terminal's scroll region, rows erased, the cursor
 // hidden and shaped.
 
+#include "platform/posix/cursor_shape_control.h"
 #include "platform/posix/screen_output.h"
 
 namespace platform::posix {
 
 class VtScreenOutput final : public ScreenOutput {
   public:
-    using ScreenOutput::ScreenOutput;
+    VtScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8,
+                   CursorShapeControl shapeControl)
+        : ScreenOutput(buffer, size, utf8), shapeControl_(shapeControl) {}
 
     bool takesPositionQuery() const override { return true; }
     void clearRows(RowRange rows) override;
@@ -25,6 +28,7 @@ class VtScreenOutput final : public ScreenOutput {
 
     volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
+    const CursorShapeControl shapeControl_;
     CursorShape shownShape_ = startShape;
 };
 

@@ -2,33 +2,14 @@
 // the system's own xterm entry where it is installed.
 #include <gtest/gtest.h>
 
+#include "platform/posix/terminfo_entry.h"
 #include "platform/posix/terminfo_keys.h"
+#include "terminfo_entry_fixture.h"
 
 namespace platform::posix {
 namespace {
 
-void put16(std::string& bytes, int value) {
-    bytes += static_cast<char>(value & 0xFF);
-    bytes += static_cast<char>((value >> 8) & 0xFF);
-}
-
-// An entry with the name "t", no booleans, one number and the strings given by index.
-std::string entry(int magic, const std::vector<std::pair<int, std::string>>& strings) {
-    int count = 0;
-    for (const auto& [index, text] : strings) count = std::max(count, index + 1);
-    std::string table;
-    std::vector<int> offsets(static_cast<std::size_t>(count), -1);
-    for (const auto& [index, text] : strings) {
-        offsets[static_cast<std::size_t>(index)] = static_cast<int>(table.size());
-        table += text + '\0';
-    }
-    std::string bytes;
-    for (int value : {magic, 2, 0, 1, count, static_cast<int>(table.size())}) put16(bytes, value);
-    bytes += std::string("t\0", 2);
-    bytes += std::string(magic == 0432 ? 2 : 4, '\x50');
-    for (int offset : offsets) put16(bytes, offset);
-    return bytes + table;
-}
+using testing::entry;
 
 TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
     for (int magic : {0432, 01036}) {
@@ -57,13 +38,13 @@ TEST(TerminfoKeys, SomethingElseGivesNothing) {
 
 TEST(TerminfoKeys, FindsTheEntryOfTheTerminal) {
     const char* environment[] = {"TERM=xterm", "HOME=/nonexistent", nullptr};
-    const DescribedKeys keys = terminfoKeys(environment);
+    const DescribedKeys keys = keysOfTerminfoEntry(terminfoEntry(environment));
     if (keys.empty()) GTEST_SKIP() << "no xterm entry installed";
     EXPECT_EQ(keys.at("\x1bOP"), (KeyRecord{0x3B, 0}));
     EXPECT_EQ(keys.at("\x1b[1;2P"), (KeyRecord{0x54, 0}));
     EXPECT_EQ(keys.at("\x1b[Z"), (KeyRecord{0x0F, 0}));
     const char* unknown[] = {"TERM=../x/xterm", nullptr};
-    EXPECT_TRUE(terminfoKeys(unknown).empty());
+    EXPECT_TRUE(terminfoEntry(unknown).empty());
 }
 
 }  // namespace

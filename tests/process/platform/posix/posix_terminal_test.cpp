@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,39 @@ TEST(PosixTerminal, ScrollRegionClearShapesAndTheEnd) {
               "\x1b[3;1H"                           // the cursor where it was asked for
               "\x1b[r\x1b[3;1H\x1b[0 q\x1b[?25h");  // the terminal given back
     EXPECT_TRUE(sameModes(result.before, result.after));
+}
+
+// The shapes go to each terminal in its own way, or not at all where none is known: the Linux
+// console reads DECSCUSR as its keyboard lights, and a VT100 has no such control.
+TEST(PosixTerminal, CursorShapesAsTheTerminalTakesThem) {
+    struct ShapeCase {
+        std::vector<std::string> environment;
+        std::string underline, halfBlock, restored;
+    };
+    const ShapeCase cases[] = {
+        {{"TERM=xterm", "TMUX"}, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+        {{"TERM=screen", "TMUX=/tmp/tmux-0/default,1,0"}, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
+        {{"TERM=linux", "TMUX"}, "\x1b[?2c", "\x1b[?4c", "\x1b[?0c"},
+        {{"TERM=screen", "TMUX"}, "", "", ""},
+        {{"TERM=vt100", "TMUX"}, "", "", ""},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.environment.front());
+        PtyRun run;
+        run.environment = c.environment;
+        run.environment.push_back("LANG=C.UTF-8");
+        PtyResult result = runOnPty(run, [] {
+            PosixPlatform platform(environ);
+            platform.cursorPosition();
+            platform.setCursorShape(hiddenCursor);
+            platform.setCursorShape(underlineCursor);
+            platform.setCursorShape(halfBlockCursor);
+            return std::string();
+        });
+        EXPECT_EQ(result.output, "\x1b[6n\x1b[?25l" + c.underline + "\x1b[?25h" + c.halfBlock +
+                                     c.restored + "\x1b[?25h");
+        EXPECT_TRUE(sameModes(result.before, result.after));
+    }
 }
 
 TEST(PosixTerminal, NoAnswerTakesTheLastRowAndKeepsTypedKeys) {
