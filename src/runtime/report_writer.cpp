@@ -8,7 +8,15 @@ ReportWriter::ReportWriter(platform::Platform& platform, console::Console& conso
     : platform_(platform), console_(console) {}
 
 void ReportWriter::text(std::string_view text) {
-    for (char character : text) platform_.directOutput(static_cast<std::uint8_t>(character));
+    for (char character : text) put(static_cast<std::uint8_t>(character));
+}
+
+void ReportWriter::put(std::uint8_t character) {
+    if (console_.showsReports()) {
+        console_.putGlyph(character);
+    } else {
+        platform_.directOutput(character);
+    }
 }
 
 void ReportWriter::message(std::uint16_t key) {
@@ -16,8 +24,11 @@ void ReportWriter::message(std::uint16_t key) {
 }
 
 void ReportWriter::lineEnd() {
-    text("\r\n");
-    console_.followReportLineEnd();
+    if (console_.showsReports()) {
+        console_.lineEnd();
+    } else {
+        text("\r\n");
+    }
 }
 
 }  // namespace runtime

@@ -262,16 +262,47 @@ TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
     EXPECT_EQ(sim.standardOutput, "");
 }
 
-TEST(FatalError, ReportWriterNeverTakesTheConsoleBelowTheWindowBottom) {
-    SimPlatform sim;
-    sim.cursor = {24, 1};
-    sim.keysTypedLater = typed("k");
-    run(sim, [](RunServices& services) {
-        console::writeText(services.console, "last", console::Separator::stayOnLine);
-        errors::raiseError(errors::overflow);
-    });
-    // The machine's own output scrolled the whole screen; the console stays on row 24.
-    EXPECT_EQ(sim.cursor, (platform::CursorPosition{24, 1}));
+// On the screen the reports go through the console: its line ends scroll the text window,
+// row H keeps what it shows, a long line wraps as the console wraps it, and the end leaves the
+// cursor at the start of the row after the last one written.
+TEST(FatalError, ReportsOnTheScreenKeepToTheTextWindow) {
+    struct WindowCase {
+        std::string name;
+        platform::ScreenSize size;
+        std::uint16_t code;
+        std::vector<std::string> rows;  // from the row the body wrote on, down to row H - 1
+    };
+    const std::string hit = "Hit any key to return to system";
+    const WindowCase cases[] = {
+        {"an error on the window bottom",
+         {80, 25},
+         errors::overflow,
+         {"last", "Overflow in module QUORVEL  at address 0001:0042", "", hit, ""}},
+        {"a break on the window bottom", {80, 25}, errors::breakKey, {"last*Break*", hit, ""}},
+        {"a report that wraps",
+         {40, 25},
+         errors::overflow,
+         {"last", "Overflow in module QUORVEL  at address 0", "001:0042", "", hit, ""}},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimPlatform sim(c.size);
+        const int bottom = c.size.rows - 1;
+        sim.cursor = {bottom, 1};
+        sim.fillRow(c.size.rows, "row H");
+        sim.keysTypedLater = typed("k");
+        run(sim, [&c](RunServices& services) {
+            services.steps.mark(failingStep);
+            console::writeText(services.console, "last", console::Separator::stayOnLine);
+            errors::raiseError(c.code);
+        });
+        const int first = bottom - static_cast<int>(c.rows.size()) + 1;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(sim.rowText(first + static_cast<int>(i)), c.rows[i]) << i;
+        }
+        EXPECT_EQ(sim.rowText(c.size.rows), "row H");
+        EXPECT_EQ(sim.cursor, (platform::CursorPosition{bottom, 1}));
+    }
 }
 
 TEST(FatalError, AReadFailureOfRedirectedInputIsACriticalError) {

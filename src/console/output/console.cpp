@@ -31,6 +31,7 @@ void Console::setUp() {
         state_.cursorRow = state_.windowBottom;
         state_.scrollAtFirstOutput = true;
     }
+    setUp_ = true;
 }
 
 void Console::put(std::uint8_t character) {
@@ -207,12 +208,6 @@ void Console::restoreScreen() {
     state_.shownShape = state_.savedShape;
     placePlatformCursor();
     platform_.setCursorShape(state_.savedShape);
-}
-
-void Console::followReportLineEnd() {
-    state_.cursorColumn = 1;
-    if (state_.cursorRow >= state_.height) state_.cursorRow = state_.windowBottom;
-    if (state_.cursorRow < state_.windowBottom) ++state_.cursorRow;
 }
 
 }  // namespace console

@@ -40,8 +40,9 @@ class Console {
     void setCursorShape(platform::CursorShape shape);
     // The end of the run: the visible cursor at the console's position, in the start-up shape.
     void restoreScreen();
-    // The report writer's line end: column 1, one row down but not below the window bottom.
-    void followReportLineEnd();
+    // Whether the reports of the run time are written on the screen, through this console:
+    // once it is set up, while standard output is the console.
+    bool showsReports() const { return setUp_ && !redirection_.output; }
 
     const ConsoleState& state() const { return state_; }
 
@@ -63,6 +64,7 @@ class Console {
     const platform::RedirectionFlags& redirection_;
     ConsoleState state_;
     Routing routing_ = Routing::normal;
+    bool setUp_ = false;
 };
 
 }  // namespace console

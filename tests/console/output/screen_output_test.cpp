@@ -259,15 +259,5 @@ TEST(ScreenOutput, ScreenLineEndGoesToTheScreenWhenOutputIsRedirected) {
     EXPECT_EQ(fixture.console.outputColumn(), 0);
 }
 
-TEST(ScreenOutput, ReportLineEndMovesDownWithoutScrolling) {
-    SimConsole fixture({80, 25}, {23, 5}, {{1, "top"}});
-    fixture.console.followReportLineEnd();
-    EXPECT_EQ(fixture.console.state().cursorRow, 24);
-    EXPECT_EQ(fixture.console.state().cursorColumn, 1);
-    fixture.console.followReportLineEnd();
-    EXPECT_EQ(fixture.console.state().cursorRow, 24);
-    EXPECT_EQ(fixture.sim.rowText(1), "top");
-}
-
 }  // namespace
 }  // namespace console::testing

@@ -165,8 +165,8 @@ TEST(ProgramSignals, InterruptWithRedirectedInputIsTheBreakReport) {
     };
     for (const auto& [prepare, shown, signalNumber, keys] : onATerminal) {
         SCOPED_TRACE(shown + (keys.empty() ? ", SIGINT" : ", Ctrl-C typed"));
-        ScriptRun run =
-            runProgramOnPty({}, {{shown, keys, signalNumber}, {"*Break*", ""}}, prepare);
+        // The cursor the entry showed is hidden after the report's first character.
+        ScriptRun run = runProgramOnPty({}, {{shown, keys, signalNumber}, {"Break*", ""}}, prepare);
         EXPECT_EQ(run.stepsDone, 2u) << run.result.output;
         ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
         EXPECT_EQ(WEXITSTATUS(run.result.status), 0);

@@ -37,13 +37,25 @@ struct TerminalCase {
     std::vector<std::string> rows;  // from row 1; the shell's "exit=" line follows them
 };
 
-// The error wait discards keys typed during its pause: give it time before the key.
-constexpr auto afterPause = std::chrono::milliseconds(300);
+const std::string hit = "Hit any key to return to system";
+
+// Types each step's keys once the pane shows its text, then waits for the shell's "exit=" line.
+// The error wait discards keys typed during its pause: it is given time before the key.
+::testing::AssertionResult typeSteps(Tmux& tmux, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (!tmux.waitFor(step.waitFor)) {
+            return ::testing::AssertionFailure() << step.waitFor << "\n" << tmux.pane();
+        }
+        if (step.waitFor == hit) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tmux.sendKeys(step.keys);
+    }
+    if (!tmux.waitFor("exit=")) return ::testing::AssertionFailure() << tmux.pane();
+    return ::testing::AssertionSuccess();
+}
 
 TEST(TerminalRun, TheProgramInATerminalEmulator) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE";
-    const std::string hit = "Hit any key to return to system";
     const TerminalCase cases[] = {
         {"a typical run",
          {{"Input x?", "0.5 Enter"}, {request, "k"}},
@@ -69,12 +81,7 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         const std::string before = tmux.file(".before"), after = tmux.file(".after");
         tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
                            programPath() + "; echo exit=$?; stty -g > " + after + "; sleep 30");
-        for (const Step& step : c.steps) {
-            ASSERT_TRUE(tmux.waitFor(step.waitFor)) << step.waitFor << "\n" << tmux.pane();
-            if (step.waitFor == hit) std::this_thread::sleep_for(afterPause);
-            tmux.sendKeys(step.keys);
-        }
-        ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
+        ASSERT_TRUE(typeSteps(tmux, c.steps));
         std::string expected;
         for (const std::string& row : c.rows) expected += row + "\n";
         expected += "exit=0\n";
@@ -87,6 +94,67 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         EXPECT_EQ(
             tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
             "1,0,24\n");
+    }
+}
+
+// Started from a shell low on a full screen: the text window scrolls in the terminal as in the
+// model, and after the key the cursor stands at the start of the row below the last one the
+// program wrote, so the shell's next line overwrites nothing. The function-key line stays on
+// the bottom row, outside the window.
+TEST(TerminalRun, TheEndLowOnTheScreen) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE";
+    const std::string overflow = "Overflow in module QUORVEL  at address 0001:0098";
+    std::string functionKeys = "1";
+    for (int key = 2; key <= 10; ++key) functionKeys.append(7, ' ').append(std::to_string(key));
+    struct LowCase {
+        std::string name;
+        int linesAbove;
+        std::vector<Step> steps;
+        int firstLineShown;             // the first of the lines above still on the screen
+        std::vector<std::string> rows;  // after them, down to the shell's line on row 24
+        std::string bottomRow;
+    };
+    const LowCase cases[] = {
+        {"an overflow",
+         19,
+         {{"Input x?", "1e308 Enter"}, {hit, "k"}},
+         3,
+         {title, "Input x? 1e308", "", overflow, "", hit},
+         ""},
+        {"a break",
+         21,
+         {{"Input x?", "12"}, {"Input x? 12", "C-c"}, {hit, "k"}},
+         2,
+         {title, "Input x? 12*Break*", hit},
+         ""},
+        {"the normal end",
+         21,
+         {{"Input x?", "0.5 Enter"}, {request, "k"}},
+         4,
+         {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request},
+         ""},
+        {"an overflow with the function-key line",
+         19,
+         {{"Input x?", "C-t"}, {"10", "1e308 Enter"}, {hit, "k"}},
+         3,
+         {title, "Input x? 1e308", "", overflow, "", hit},
+         functionKeys},
+    };
+    for (const LowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tmux tmux;
+        tmux.start(80, "printf '\\033[H\\033[2J'; i=1; while [ $i -le " +
+                           std::to_string(c.linesAbove) + " ]; do echo l$i; i=$((i+1)); done; " +
+                           "LANG=C.UTF-8 " + programPath() + "; echo exit=$?; sleep 30");
+        ASSERT_TRUE(typeSteps(tmux, c.steps));
+        std::string expected;
+        for (int line = c.firstLineShown; line <= c.linesAbove; ++line) {
+            expected.append("l").append(std::to_string(line)).append("\n");
+        }
+        for (const std::string& row : c.rows) expected += row + "\n";
+        expected += "exit=0\n" + c.bottomRow + "\n";
+        EXPECT_EQ(tmux.pane(), expected);
     }
 }
 
