@@ -37,6 +37,8 @@ class PosixPlatform final : public Platform {
     void writeStandardOutput(std::string_view bytes) override;
     void directOutput(std::uint8_t character) override;
 
+    // The setting found at start, which the end gives back. Until the run switches it, the
+    // terminal behaves as with it off: Ctrl-C is a key and a SIGINT waits for the next read.
     bool breakChecking() override { return breakChecking_; }
     void setBreakChecking(bool on) override;
     const char* const* environment() override { return environment_; }
