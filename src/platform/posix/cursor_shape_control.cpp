@@ -44,7 +44,7 @@ std::string_view cursorShapeSequence(CursorShapeControl control, int scanLines) 
         case CursorShapeControl::none:
             break;
     }
-    return {};
+    return "";
 }
 
 std::string_view defaultCursorShapeSequence(CursorShapeControl control) {
@@ -56,7 +56,7 @@ std::string_view defaultCursorShapeSequence(CursorShapeControl control) {
         case CursorShapeControl::none:
             break;
     }
-    return {};
+    return "";
 }
 
 }  // namespace platform::posix
