@@ -12,6 +12,7 @@
 
 #include "app/program_locations.h"
 #include "console/output/display_form.h"
+#include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
 
@@ -28,6 +29,7 @@ class ArcsineEvaluation : public testing::TestWithParam<Factory> {
         arithmetic->reset();
     }
     std::unique_ptr<numeric::Arithmetic> arithmetic;
+    errors::LocationMark steps;
 };
 
 TEST_P(ArcsineEvaluation, DomainTestKeepsPlusAndMinusOneInside) {
@@ -39,7 +41,7 @@ TEST_P(ArcsineEvaluation, DomainTestKeepsPlusAndMinusOneInside) {
          {Case{0.0, false}, Case{-0.0, false}, Case{1.0, false}, Case{-1.0, false},
           Case{std::nextafter(1.0, 2.0), true}, Case{std::nextafter(-1.0, -2.0), true},
           Case{1e308, true}, Case{-5e-324, false}}) {
-        EXPECT_EQ(app::outsideRealDomain(*arithmetic, c.x), c.outside) << c.x;
+        EXPECT_EQ(app::outsideRealDomain(*arithmetic, steps, c.x), c.outside) << c.x;
     }
 }
 
@@ -53,7 +55,7 @@ TEST_P(ArcsineEvaluation, RealPathGivesTheNearestDouble) {
           Case{0.5, 0.5235987755982989}, Case{-0.5, -0.5235987755982989}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateRealArcsine(*arithmetic, variables);
+        app::evaluateRealArcsine(*arithmetic, steps, variables);
         EXPECT_EQ(variables.result, c.result) << c.x;
     }
 }
@@ -71,7 +73,7 @@ TEST_P(ArcsineEvaluation, ComplexPathGivesHalfPiAndTheLogarithm) {
                          Case{10.0, 1.5707963267948966, -2.993222846126381, 1e-15}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateComplexArcsine(*arithmetic, variables);
+        app::evaluateComplexArcsine(*arithmetic, steps, variables);
         EXPECT_EQ(variables.realPart, c.realPart) << c.x;
         EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.tolerance) << c.x;
         EXPECT_EQ(variables.result, 0.0);
@@ -82,11 +84,11 @@ TEST_P(ArcsineEvaluation, StoringAnOverflowingShiftedValueRaisesOverflowAtTheSto
     ProgramVariables variables;
     variables.x = 1e308;
     try {
-        app::evaluateComplexArcsine(*arithmetic, variables);
+        app::evaluateComplexArcsine(*arithmetic, steps, variables);
         FAIL() << "no error raised";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), runtime::overflow);
-        EXPECT_EQ(error.location(), app::location::complexStore);
+    } catch (const errors::RunTimeError& error) {
+        EXPECT_EQ(error.code(), errors::overflow);
+        EXPECT_EQ(steps.last(), app::location::complexStore);
     }
     EXPECT_EQ(variables.shiftedValue, 0.0);
 }
@@ -105,7 +107,7 @@ TEST_P(ArcsineEvaluation, NegativeInputsGiveTheMirroredImaginaryPart) {
                          Case{-1.7976931348623157e308, 710.4758600739439}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateComplexArcsine(*arithmetic, variables);
+        app::evaluateComplexArcsine(*arithmetic, steps, variables);
         EXPECT_EQ(variables.realPart, -1.5707963267948966) << c.x;
         EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.imaginaryPart * 2e-16) << c.x;
         EXPECT_LT(variables.shiftedValue, 0.0) << c.x;
@@ -125,8 +127,8 @@ TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
         ProgramVariables positive, negative;
         positive.x = x;
         negative.x = -x;
-        app::evaluateComplexArcsine(*arithmetic, positive);
-        app::evaluateComplexArcsine(*arithmetic, negative);
+        app::evaluateComplexArcsine(*arithmetic, steps, positive);
+        app::evaluateComplexArcsine(*arithmetic, steps, negative);
         std::string written = console::displayForm(*arithmetic, -positive.logMagnitude);
         std::string mirrored = console::displayForm(*arithmetic, -negative.logMagnitude);
         ASSERT_EQ(written[0], '-') << x;

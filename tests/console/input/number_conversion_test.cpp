@@ -9,9 +9,9 @@
 #include <string>
 
 #include "console/output/display_form.h"
+#include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 #include "support/number_text_support.h"
 
 namespace {
@@ -31,7 +31,7 @@ Outcome convert(numeric::Arithmetic& arithmetic, const std::string& line, StepPa
                 std::size_t start = 0) {
     try {
         return {console::convertNumber(arithmetic, line.c_str(), start, path)};
-    } catch (const runtime::RunTimeError& error) {
+    } catch (const errors::RunTimeError& error) {
         return {{}, error.code()};
     }
 }
@@ -123,29 +123,29 @@ struct ErrorCase {
 };
 
 const ErrorCase errorCases[] = {
-    {"1E309", runtime::overflow},
-    {"2E308", runtime::overflow},
-    {"-1E99999", runtime::overflow},
-    {"1.79769313486231581E308", runtime::overflow},  // above the largest double plus half a unit
-    {"1E999%", runtime::typeMismatch},               // the suffix rules come first
-    {"5.5%", runtime::typeMismatch},
-    {"40000%", runtime::typeMismatch},
-    {"32768%", runtime::typeMismatch},
-    {"-32769%", runtime::typeMismatch},
-    {"1E2%", runtime::typeMismatch},
-    {"5.0&", runtime::typeMismatch},
-    {"5.&", runtime::typeMismatch},
-    {"3000000000&", runtime::typeMismatch},
-    {"2147483648&", runtime::typeMismatch},
-    {"-2147483649&", runtime::typeMismatch},
-    {"99999999999&", runtime::typeMismatch},  // the digits overflow 32 bits
-    {"%", runtime::typeMismatch},             // no digits
-    {"&HFFFFFFFF&", runtime::typeMismatch},
-    {"&H-FFFFFFFF&", runtime::typeMismatch},
-    {"&H&", runtime::typeMismatch},
-    {"&H100000000", runtime::overflow},  // more than 32 bits
-    {"&O77777777777777", runtime::overflow},
-    {"&H123456789&", runtime::typeMismatch},
+    {"1E309", errors::overflow},
+    {"2E308", errors::overflow},
+    {"-1E99999", errors::overflow},
+    {"1.79769313486231581E308", errors::overflow},  // above the largest double plus half a unit
+    {"1E999%", errors::typeMismatch},               // the suffix rules come first
+    {"5.5%", errors::typeMismatch},
+    {"40000%", errors::typeMismatch},
+    {"32768%", errors::typeMismatch},
+    {"-32769%", errors::typeMismatch},
+    {"1E2%", errors::typeMismatch},
+    {"5.0&", errors::typeMismatch},
+    {"5.&", errors::typeMismatch},
+    {"3000000000&", errors::typeMismatch},
+    {"2147483648&", errors::typeMismatch},
+    {"-2147483649&", errors::typeMismatch},
+    {"99999999999&", errors::typeMismatch},  // the digits overflow 32 bits
+    {"%", errors::typeMismatch},             // no digits
+    {"&HFFFFFFFF&", errors::typeMismatch},
+    {"&H-FFFFFFFF&", errors::typeMismatch},
+    {"&H&", errors::typeMismatch},
+    {"&H100000000", errors::overflow},  // more than 32 bits
+    {"&O77777777777777", errors::overflow},
+    {"&H123456789&", errors::typeMismatch},
 };
 
 void expectErrorTable(numeric::Arithmetic& arithmetic, StepPath path) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric/select_arithmetic.h"
+#include "errors/run_time_error.h"
+#include "numeric/soft/soft_arithmetic.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/run_time_error.h"
 #include "support/sim_keys.h"
 
 namespace console {
@@ -33,10 +33,8 @@ struct PromptedInputRun {
     }
     // Asks for the destinations; the error code when the entry ended the dialogue, else 0.
     std::uint16_t ask(const InputRequest& request, std::span<double* const> destinations) {
-        return runtime::underRedoHook([&] {
-            PromptedInput(console, sim, flags, numeric::currentArithmetic())
-                .ask(request, destinations);
-        });
+        return errors::errorCodeRaisedBy(
+            [&] { PromptedInput(console, sim, flags, arithmetic).ask(request, destinations); });
     }
     std::uint16_t askX(const InputRequest& request = {.prompt = "Input x"}) {
         double* const destinations[] = {&x};
@@ -44,8 +42,9 @@ struct PromptedInputRun {
     }
 
     platform::sim::SimPlatform sim;
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     Console console{sim, flags};
+    numeric::SoftArithmetic arithmetic;
     double x = untouched;
 };
 
@@ -87,7 +86,7 @@ TEST(PromptedInput, RefusesAMalformedLineWithRedoFromStart) {
         SCOPED_TRACE(line);
         PromptedInputRun run(/*inputRedirected=*/true);
         run.typeLines(line + "\r");
-        EXPECT_EQ(run.askX(), runtime::inputPastEndOfFile);
+        EXPECT_EQ(run.askX(), errors::inputPastEndOfFile);
         EXPECT_EQ(run.x, untouched);
         std::vector<std::string> rows = {"Input x? " + line, ""};
         if (!message.empty()) rows.push_back(message);
@@ -162,7 +161,7 @@ TEST(PromptedInput, BreakKeyInTheEntryIsNotCaughtByTheRedoHook) {
     PromptedInputRun run;
     run.sim.keys = typed("12");
     run.sim.keys.push_back(testing_support::ctrlC);
-    EXPECT_EQ(run.askX(), runtime::breakKey);
+    EXPECT_EQ(run.askX(), errors::breakKey);
     EXPECT_EQ(run.x, untouched);
     EXPECT_EQ(run.sim.rowText(1), "Input x? 12");
 }

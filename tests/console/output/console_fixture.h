@@ -8,6 +8,7 @@
 
 #include "console/output/console.h"
 #include "console/output/print_items.h"
+#include "numeric/soft/soft_arithmetic.h"
 #include "platform/sim/sim_platform.h"
 
 namespace console::testing {
@@ -20,11 +21,16 @@ inline Step text(std::string value) {
 inline Step textLine(std::string value) {
     return [value](Console& c) { writeText(c, value, Separator::endLine); };
 }
-inline Step number(double value) {
-    return [value](Console& c) { writeNumber(c, value, Separator::stayOnLine); };
+// A number is written on an arithmetic of its own, fresh in the run's state; the display form
+// is the same on both implementations.
+inline Step number(double value, Separator separator = Separator::stayOnLine) {
+    return [value, separator](Console& c) {
+        numeric::SoftArithmetic arithmetic;
+        writeNumber(c, arithmetic, value, separator);
+    };
 }
 inline Step numberLine(double value) {
-    return [value](Console& c) { writeNumber(c, value, Separator::endLine); };
+    return number(value, Separator::endLine);
 }
 inline Step characters(std::string value) {
     return [value](Console& c) {
@@ -48,7 +54,7 @@ struct SimConsole {
     }
 
     platform::sim::SimPlatform sim;
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     Console console;
 };
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 
 namespace {
 
@@ -149,8 +149,8 @@ TEST_P(SoftPrimitivesEdge, ReportsUnmaskedExceptions) {
     try {
         c.run(software);
         ADD_FAILURE() << "no run-time error";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.code(), runtime::overflow);
+    } catch (const errors::RunTimeError& error) {
+        EXPECT_EQ(error.code(), errors::overflow);
     }
 }
 

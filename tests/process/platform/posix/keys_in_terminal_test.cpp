@@ -13,8 +13,8 @@
 
 #include "console/input/line_entry.h"
 #include "platform/posix/posix_platform.h"
+#include "platform/redirection_flags.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/redirection_flags.h"
 #include "support/tmux.h"
 
 extern char** environ;
@@ -40,7 +40,7 @@ void runHarness(const std::string& request) {
     [[maybe_unused]] ssize_t written = write(1, "\x1b[H\x1b[2J", 7);
     posix::PosixPlatform platform(environ);
     platform.setBreakChecking(false);
-    const runtime::RedirectionFlags flags = runtime::detectRedirection(platform);
+    const platform::RedirectionFlags flags = platform::detectRedirection(platform);
     console::Console console(platform, flags);
     console.setUp();
     std::string result;
@@ -154,7 +154,7 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
 // The same PC keys on the in-memory PC: the rows and the cursor the line entry leaves.
 std::pair<std::string, std::string> modelScreen(int columns, const std::vector<KeyRecord>& keys) {
     sim::SimPlatform sim({columns, 25});
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     console::Console console(sim, flags);
     console.setUp();
     for (char c : std::string("? ")) console.put(static_cast<std::uint8_t>(c));

@@ -77,7 +77,7 @@ TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
             "\x1b[" + std::to_string(c.start.row) + ";" + std::to_string(c.start.column) + "R";
         PtyResult result = runOnPty(run, [&c] {
             PosixPlatform platform(environ);
-            runtime::RedirectionFlags flags;
+            platform::RedirectionFlags flags;
             console::Console console(platform, flags);
             console.setUp();
             for (const Step& step : c.steps) step(console);

@@ -1,8 +1,8 @@
-#include "runtime/message_catalogue.h"
+#include "errors/message_catalogue.h"
 
 #include <array>
 
-namespace runtime {
+namespace errors {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::span<const std::uint8_t> storedCatalogue() {
     return catalogue;
 }
 
-}  // namespace runtime
+}  // namespace errors

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 
-namespace runtime {
+namespace platform {
 
 struct RedirectionFlags {
     bool output = false;  // standard output is not the console
@@ -12,6 +12,6 @@ struct RedirectionFlags {
 };
 
 // Asks the platform about standard output first, then standard input.
-RedirectionFlags detectRedirection(platform::Platform& platform);
+RedirectionFlags detectRedirection(Platform& platform);
 
-}  // namespace runtime
+}  // namespace platform

@@ -1,11 +1,11 @@
 #pragma once
 // Run-time errors: every failure the program cannot recover from is raised as one exception
-// type carrying its error code and the failing location. Raising never returns.
+// type carrying its error code. Raising never returns.
 
 #include <cstdint>
 #include <exception>
 
-namespace runtime {
+namespace errors {
 
 // Numbered run-time errors (1..255) and the start-up errors (9800h..98FFh).
 enum ErrorCode : std::uint16_t {
@@ -32,36 +32,26 @@ enum ErrorCode : std::uint16_t {
 // anything was saved.
 inline constexpr std::uint16_t firstStartUpError = requiresNewerPlatform;
 
-// Where the program's own code called the failing service: a segment and an offset.
-struct ProgramLocation {
-    std::uint16_t segment = 0;
-    std::uint16_t offset = 0;
-    friend constexpr bool operator==(ProgramLocation, ProgramLocation) = default;
-};
-
+// What a service raises when it meets a failure it cannot recover from: the code alone. The
+// failing location is the program's last mark (errors/program_location.h).
 class RunTimeError final : public std::exception {
   public:
-    RunTimeError(std::uint16_t code, ProgramLocation location) : code_(code), location_(location) {}
+    explicit RunTimeError(std::uint16_t code) : code_(code) {}
     std::uint16_t code() const { return code_; }
-    ProgramLocation location() const { return location_; }
     const char* what() const noexcept override { return "run-time error"; }
 
   private:
     std::uint16_t code_;
-    ProgramLocation location_;
 };
 
-// The program marks each of its calls and steps before making it, so that a service failing
-// inside it is reported at that location.
-void markProgramLocation(ProgramLocation location);
+[[noreturn]] inline void raiseError(std::uint16_t code) {
+    throw RunTimeError(code);
+}
 
-// Throws RunTimeError for the code at the current program location.
-[[noreturn]] void raiseError(std::uint16_t code);
-
-// The redo hook of the prompted input: while `step` runs, an error it raises comes back here
-// as its code (0 when none) instead of ending the program.
+// Runs the step and gives the code of the error it raised, 0 when it raised none: the prompted
+// input's redo hook, which answers an error in a typed item instead of ending the program.
 template <typename Step>
-std::uint16_t underRedoHook(Step&& step) {
+std::uint16_t errorCodeRaisedBy(Step&& step) {
     try {
         step();
         return 0;
@@ -70,4 +60,4 @@ std::uint16_t underRedoHook(Step&& step) {
     }
 }
 
-}  // namespace runtime
+}  // namespace errors

@@ -1,9 +1,9 @@
 #pragma once
-// The value of one entry of an environment block "NAME=value", ended by a null pointer.
+// The one reader of an environment block of entries "NAME=value", ended by a null pointer.
 
 #include <string_view>
 
-namespace platform::posix {
+namespace platform {
 
 // The value, or null when the name is not set.
 inline const char* lookUpEnvironment(const char* const* environment, std::string_view name) {
@@ -16,4 +16,4 @@ inline const char* lookUpEnvironment(const char* const* environment, std::string
     return nullptr;
 }
 
-}  // namespace platform::posix
+}  // namespace platform

@@ -2,7 +2,7 @@
 // The normal end can be called from deep inside a service (the key poll at the end of redirected
 // input): it unwinds to the process entry, which runs the termination sequence with exit code 0.
 
-namespace runtime {
+namespace errors {
 
 struct NormalEnd {};
 
@@ -10,4 +10,4 @@ struct NormalEnd {};
     throw NormalEnd{};
 }
 
-}  // namespace runtime
+}  // namespace errors

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace runtime {
+namespace errors {
 
 // A numbered error (1..255) has the key 1000h + its number; every other code is its own key.
 constexpr std::uint16_t messageKey(std::uint16_t code) {
@@ -34,4 +34,4 @@ std::string_view messageOrUnprintable(std::uint16_t key);
 // 0 byte, and the end key FFFFh.
 std::span<const std::uint8_t> storedCatalogue();
 
-}  // namespace runtime
+}  // namespace errors

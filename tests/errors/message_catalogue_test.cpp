@@ -1,11 +1,11 @@
 // The catalogue in its stored form, and what the lookup finds in it.
-#include "runtime/message_catalogue.h"
+#include "errors/message_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace runtime {
+namespace errors {
 namespace {
 
 TEST(MessageCatalogue, StoredFormIsMarkerRecordsAndEndKey) {
@@ -63,4 +63,4 @@ TEST(MessageCatalogue, NumberedErrorsHaveTheKey1000hPlusTheirNumber) {
 }
 
 }  // namespace
-}  // namespace runtime
+}  // namespace errors
