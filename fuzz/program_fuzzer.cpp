@@ -4,8 +4,6 @@
 // (characters, editing and function keys, Ctrl-C, the Ctrl-Break record, raw key records) or the
 // redirected standard input byte for byte, which ends wherever the data ends. Every run must end
 // through the termination sequence with exit code 0 and leave a well-formed dialogue behind.
-#include <time.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +11,6 @@
 #include "platform/pc_key_codes.h"
 #include "support/sim_keys.h"
 #include "support/transcript/sim_run_check.h"
-
-// The error wait pauses in real time before it reads its key; thousands of runs a second
-// cannot wait for it.
-extern "C" int nanosleep(const struct timespec*, struct timespec*) {
-    return 0;
-}
 
 namespace {
 

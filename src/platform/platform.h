@@ -104,6 +104,8 @@ class Platform {
     virtual KeyRecord readKey() = 0;
     // Keys typed ahead are discarded.
     virtual void discardTypedKeys() = 0;
+    // Waits that long, reading nothing.
+    virtual void pause(int milliseconds) = 0;
 
     // The standard byte streams. readStandardInput waits for one byte; nothing at the end.
     virtual bool isConsole(StandardHandle handle) = 0;

@@ -6,10 +6,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/environment_lookup.h"
 #include "platform/pc_key_codes.h"
@@ -144,6 +146,12 @@ KeyRecord PosixPlatform::readKey() {
 
 void PosixPlatform::discardTypedKeys() {
     if (terminal_) terminal_->keyboard().discardTypedKeys();
+}
+
+// What was written stays in the buffers meanwhile: it goes out when the next key read waits,
+// so that a key typed once the text shows is never one that the caller discards after the pause.
+void PosixPlatform::pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 bool PosixPlatform::isConsole(StandardHandle handle) {
