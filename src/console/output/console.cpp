@@ -216,8 +216,9 @@ void Console::restoreScreen() {
 void Console::writeBottomRow(std::string_view text) {
     for (int column = 1; column <= state_.width; ++column) {
         const auto index = static_cast<std::size_t>(column - 1);
-        const auto character = index < text.size() ? static_cast<std::uint8_t>(text[index]) : ' ';
-        platform_.storeCell({state_.height, column}, character, textAttribute);
+        const char character = index < text.size() ? text[index] : ' ';
+        platform_.storeCell({state_.height, column}, static_cast<std::uint8_t>(character),
+                            textAttribute);
     }
 }
 

@@ -272,9 +272,9 @@ TEST_P(EntryTable, ShowsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, EntryTable, ::testing::ValuesIn(entryCases()),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              std::string name;
-                             for (char c : info.param.name) {
+                             for (char c : test.param.name) {
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              }
                              return name;
@@ -487,7 +487,7 @@ TEST_P(RedirectionTable, RoutesTheEcho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, RedirectionTable, ::testing::ValuesIn(redirectionCases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace console::testing

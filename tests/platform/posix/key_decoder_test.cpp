@@ -146,8 +146,8 @@ TEST_P(Decoding, GivesThePcKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, Decoding, ::testing::ValuesIn(decodeCases()),
-                         [](const auto& info) {
-                             return info.param.family + std::to_string(info.index);
+                         [](const auto& test) {
+                             return test.param.family + std::to_string(test.index);
                          });
 
 // A sequence split over several reads is held until it is complete; a lone ESC is held until
