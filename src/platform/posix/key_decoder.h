@@ -15,7 +15,7 @@ namespace platform::posix {
 
 struct KeyDecoderOptions {
     std::uint8_t erase = 0x7F;  // the terminal's erase character: the Backspace key
-    bool utf8 = true;
+    bool utf8 = true;           // the locale names UTF-8 (key_sequence.h)
     // Sequences of the terminal's own description, for keys the tables do not know.
     DescribedKeys described;
 };

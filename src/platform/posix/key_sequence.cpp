@@ -39,9 +39,15 @@ std::size_t scanUtf8(std::string_view bytes, bool final, KeySequence& sequence) 
     return length;
 }
 
+// Bytes that form UTF-8 are read as UTF-8 whatever the locale says: the C locale names no
+// encoding, and terminals send UTF-8. Other bytes are dropped under a UTF-8 locale and are one
+// Latin-1 character each under any other.
 std::size_t scanCharacter(std::string_view bytes, bool utf8, bool final, KeySequence& sequence) {
     const auto first = static_cast<unsigned char>(bytes[0]);
-    if (first >= 0x80 && utf8) return scanUtf8(bytes, final, sequence);
+    if (first >= 0x80) {
+        const std::size_t length = scanUtf8(bytes, final, sequence);
+        if (length == 0 || utf8 || sequence.kind == Kind::character) return length;
+    }
     sequence = {};
     sequence.kind = Kind::character;
     sequence.point = first;

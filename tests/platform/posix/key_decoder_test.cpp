@@ -177,13 +177,25 @@ TEST(KeyDecoder, EraseCharacterIsBackspace) {
     EXPECT_EQ(decodeAll("\b\x7f", options), (std::vector<KeyRecord>{backspace, ctrlBackspace}));
 }
 
-TEST(KeyDecoder, LatinOneBytesWithoutUtf8) {
+// Under a locale that names no UTF-8 (the C locale) the bytes that form UTF-8 are still read as
+// UTF-8; only the others are Latin-1 characters, one byte each.
+TEST(KeyDecoder, Utf8WhateverTheLocaleAndLatinOneForTheRest) {
     KeyDecoderOptions options;
     options.utf8 = false;
-    EXPECT_EQ(decodeAll("\xe9"
-                        "a",
-                        options),
-              (std::vector<KeyRecord>{{0, 0x82}, letterA}));
+    const std::pair<std::string, std::vector<KeyRecord>> cases[] = {
+        {"\xc3\xa9\xc3\xbc", {{0, 0x82}, {0, 0x81}}},
+        {"\xe2\x96\x91", {{0, 0xB0}}},
+        {"\xe9"
+         "a",
+         {{0, 0x82}, letterA}},
+        {"\xfc\xe9", {{0, 0x81}, {0, 0x82}}},
+        // A character cut short: its lead byte as Latin-1 (â), then the stray continuation byte,
+        // which is a C1 control the code page lacks.
+        {"\xe2\x96"
+         "a",
+         {{0, 0x83}, letterA}},
+    };
+    for (const auto& [bytes, keys] : cases) EXPECT_EQ(decodeAll(bytes, options), keys) << bytes;
 }
 
 TEST(KeyDecoder, DescribedSequencesAddToTheTables) {
