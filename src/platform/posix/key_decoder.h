@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/key_sequence.h"
 #include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
@@ -27,6 +28,8 @@ class KeyDecoder {
     // Appends the keys of every complete sequence; an incomplete one at the end is held.
     void feed(std::string_view bytes, std::deque<KeyRecord>& keys);
     bool holding() const { return !held_.empty(); }
+    // What is held ends inside a UTF-8 character, whose other bytes are still to come.
+    bool holdingCharacter() const { return endsInsideCharacter(held_); }
     // The wait for the rest of a held sequence is over: it is taken as it stands.
     void endWait(std::deque<KeyRecord>& keys);
     // The terminal did not answer the position query in time: its late answer, CSI row ; col R,

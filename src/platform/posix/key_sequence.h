@@ -40,4 +40,8 @@ struct KeySequence {
 // another locale each of them is a Latin-1 character.
 std::size_t scanKeySequence(std::string_view bytes, bool utf8, bool final, KeySequence& sequence);
 
+// Whether the bytes end with the lead byte of a UTF-8 character and fewer continuation bytes
+// than it announces: the rest of the character is still to come.
+bool endsInsideCharacter(std::string_view bytes);
+
 }  // namespace platform::posix

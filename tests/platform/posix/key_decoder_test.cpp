@@ -160,6 +160,22 @@ TEST(KeyDecoder, HoldsAnIncompleteSequenceUntilItCompletes) {
     EXPECT_FALSE(decoder.holding());
 }
 
+// A character cut short is held as one, so that its wait is the long one; a lone ESC is not.
+TEST(KeyDecoder, TellsACharacterCutShortFromASequence) {
+    KeyDecoder decoder({});
+    std::deque<KeyRecord> keys;
+    for (const char* piece : {"\xe2", "\x96"}) {
+        decoder.feed(piece, keys);
+        EXPECT_TRUE(decoder.holdingCharacter());
+    }
+    decoder.feed("\x91\x1b", keys);
+    EXPECT_EQ(keys, (std::deque<KeyRecord>{{0, 0xB0}}));
+    EXPECT_TRUE(decoder.holding());
+    EXPECT_FALSE(decoder.holdingCharacter());
+    decoder.feed("\xc3", keys);  // Alt and a character
+    EXPECT_TRUE(decoder.holdingCharacter());
+}
+
 // The late answer to the position query is dropped once; afterwards the same shape is Shift-F3.
 TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     KeyDecoder decoder({});

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,31 @@ TEST(TerminalKeyboard, TypedUtf8IsReadWhateverTheLocale) {
         EXPECT_TRUE(std::none_of(result.output.begin(), result.output.end(),
                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
     }
+}
+
+// A slow link delivers the bytes of a character far apart, each much later than the Esc wait: the
+// character still arrives whole.
+TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
+    PtyRun run;
+    bool typed = false;
+    run.drive = [&typed](const PtyControl& control, const std::string& output) {
+        if (typed || output.find("ready") == std::string::npos) return;
+        typed = true;
+        for (const char* piece : {"\xe2", "\x96", "\x91\xc3", "\xa9", "a"}) {
+            control.type(piece);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+    };
+    const PtyResult result = runOnPty(run, [] {
+        PosixPlatform platform(environ);
+        platform.cursorPosition();
+        platform.writeStandardOutput("ready");
+        std::string report;
+        for (KeyRecord key{}; key.character != 'a';)
+            report += describe(key = platform.readKey()) + " ";
+        return report;
+    });
+    EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
 }
 
 TEST(TerminalKeyboard, InterruptIsCtrlBreakWhileBreakCheckingIsOff) {
