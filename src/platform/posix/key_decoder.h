@@ -5,6 +5,7 @@
 // for them is over: a lone ESC is the Esc key only when nothing follows it quickly.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct KeyDecoderOptions {
     bool utf8 = true;           // the locale names UTF-8 (key_sequence.h)
     // Sequences of the terminal's own description, for keys the tables do not know.
     DescribedKeys described;
+    // Called for a typed character that code page 437 does not have: the warning beep, as for
+    // a key without a meaning.
+    std::function<void()> untypable;
 };
 
 class KeyDecoder {

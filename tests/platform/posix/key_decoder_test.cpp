@@ -187,6 +187,29 @@ TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     EXPECT_EQ(keys, (std::deque<KeyRecord>{shiftF3}));
 }
 
+// Each typed character that the code page lacks is reported once; other bytes that give no key
+// are not characters and are dropped silently.
+TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
+    const std::pair<std::string, int> cases[] = {
+        {"\xe2\x82\xac", 1},  // the euro sign
+        {"\xe6\x97\xa5"
+         "a\xc3\xa9",
+         1},                      // a CJK character among typable ones
+        {"\xf0\x9f\x98\x80", 1},  // a character beyond the 16-bit range
+        {"\xe2\x99\xaa", 1},      // the note sign, glyph of a control code
+        {"\xff\xc3"
+         "a\x1b[99~",
+         0},  // bytes of no character, a sequence of no key
+    };
+    for (const auto& [bytes, count] : cases) {
+        int reported = 0;
+        KeyDecoderOptions options;
+        options.untypable = [&reported] { ++reported; };
+        decodeAll(bytes, std::move(options));
+        EXPECT_EQ(reported, count) << bytes;
+    }
+}
+
 TEST(KeyDecoder, EraseCharacterIsBackspace) {
     KeyDecoderOptions options;
     options.erase = 0x08;

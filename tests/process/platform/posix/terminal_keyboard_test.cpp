@@ -83,6 +83,21 @@ TEST(TerminalKeyboard, TypedUtf8IsReadWhateverTheLocale) {
     }
 }
 
+// A typed character that code page 437 does not have is no key: it sounds the warning beep, as a
+// key without a meaning does, and the next key is read.
+TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
+    PtyRun run;
+    run.typing =
+        typeInTurn({"\xe2\x82\xac\xe6\x97\xa5"
+                    "a",
+                    "x"});
+    const PtyResult result = runOnPty(run, readKeys(2));
+    EXPECT_EQ(result.report, "30:97 45:120 ");
+    const std::size_t ready = result.output.find("ready0 ");
+    ASSERT_NE(ready, std::string::npos);
+    EXPECT_EQ(result.output.substr(ready, result.output.find("ready1") - ready), "ready0 \a\a");
+}
+
 // A slow link delivers the bytes of a character far apart, each much later than the Esc wait: the
 // character still arrives whole.
 TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
