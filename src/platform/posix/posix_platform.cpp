@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/environment_lookup.h"
+#include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
@@ -137,7 +138,7 @@ bool PosixPlatform::keyArrives(int milliseconds) {
 
 // Without a terminal a read gives Enter.
 KeyRecord PosixPlatform::readKey() {
-    if (!terminal_) return {0x1C, 0x0D};
+    if (!terminal_) return {pc::scan::enter, '\r'};
     return terminal_->keyboard().readKey();
 }
 

@@ -341,6 +341,21 @@ TEST(LineEntryFunctionKeyLine, CtrlTShowsAndClearsTheBottomRowAndKeepsTheFlag) {
     }
 }
 
+// A screen wider than the console's 255 columns is used as 255: the line holds the 31 fields
+// that fit there and leaves the cells past them as they were.
+TEST(LineEntryFunctionKeyLine, StopsAtTheWidthTheConsoleUses) {
+    EntryRun run({300, 25});
+    run.sim.fillRow(25, std::string(300, 'x'));
+    run.type(keys({ctrlT, enter}));
+    EXPECT_EQ(run.enter(), "");
+    std::string fields;
+    for (int key = 1; key <= 31; ++key) {
+        fields += std::to_string(key);
+        fields.resize(static_cast<std::size_t>(key * 8), ' ');
+    }
+    EXPECT_EQ(run.sim.rowText(25), fields + blanks(255 - 248) + std::string(45, 'x'));
+}
+
 TEST(LineEntryBreak, BreakKeysMoveToTheEndAndDiscardTypeAhead) {
     for (KeyRecord breakKey : {ctrlC, ctrlBreak}) {
         EntryRun run;
