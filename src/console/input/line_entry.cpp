@@ -69,10 +69,10 @@ const LineBuffer& LineEntry::enter() {
     return line_;
 }
 
-// The characters typed before the end are shown first, so that the screen holds the whole text
-// when the error is reported.
+// The typed batch is left unapplied: only the keys the main loop names apply it. The cursor
+// moves to the end of the text as End moves it, through the normal routing, so that a redirected
+// standard output receives the text from the cursor on.
 void LineEntry::endOfInput() {
-    applyBatch();
     console_.route(Routing::normal);
     cursorToEnd();
     errors::raiseError(errors::inputPastEndOfFile);

@@ -281,14 +281,23 @@ INSTANTIATE_TEST_SUITE_P(LineEntry, EntryTable, ::testing::ValuesIn(entryCases()
                          });
 
 // Type-ahead is applied in batches of up to 16: a pasted text that would pass the limit loses
-// the whole batch that does not fit, not just its last character.
+// the whole batch that does not fit, not just its last character. A paste of 300 keeps its
+// first 240 and its last 12 characters, with one beep for each batch lost.
 TEST(LineEntryBatch, TypeAheadPastTheLimitLosesTheWholeBatch) {
-    EntryRun run;
-    run.sim.slowTypist = false;
-    run.prompt("? ");
-    run.type(keys({letters(256), enter}));
-    EXPECT_EQ(run.enter(), letters(240));
-    EXPECT_EQ(run.sim.beeps, 1);
+    const std::string paste = letters(300);
+    const struct {
+        int length;
+        std::string kept;
+        int beeps;
+    } cases[] = {{256, letters(240), 1}, {300, letters(240) + paste.substr(288), 3}};
+    for (const auto& c : cases) {
+        EntryRun run;
+        run.sim.slowTypist = false;
+        run.prompt("? ");
+        run.type(keys({paste.substr(0, static_cast<std::size_t>(c.length)), enter}));
+        EXPECT_EQ(run.enter(), c.kept);
+        EXPECT_EQ(run.sim.beeps, c.beeps);
+    }
 }
 
 // A pasted burst longer than a row is taken in batches and shown whole, across the rows.
@@ -410,12 +419,22 @@ std::vector<RedirectionCase> redirectionCases() {
          "? 0.5",
          "",
          errors::inputPastEndOfFile},
-        {"input redirected: a line without an end is shown before the error",
+        // Only the keys the main loop names apply the typed batch: the end of the input does not.
+        {"input redirected: a line without an end leaves its batch unapplied",
          in,
          {},
          "0.5",
          std::nullopt,
-         "? 0.5",
+         "?",
+         "",
+         errors::inputPastEndOfFile},
+        {"input redirected: the end of the input moves over the text to its end",
+         in,
+         {},
+         "abc\x1d"
+         "12",
+         std::nullopt,
+         "? abc",
          "",
          errors::inputPastEndOfFile},
         {"input redirected: tab, the byte 0 as 254, the byte 254 refused",
@@ -463,6 +482,24 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "",
          "? 0.5",
+         errors::inputPastEndOfFile},
+        {"both redirected: the end of the input writes the text, not the pending batch",
+         both,
+         {},
+         "123\x0b"
+         "9",
+         std::nullopt,
+         "",
+         "? 123",
+         errors::inputPastEndOfFile},
+        {"both redirected: the end of the input writes the tail from the cursor",
+         both,
+         {},
+         "abc\x1d"
+         "12",
+         std::nullopt,
+         "",
+         "? c",
          errors::inputPastEndOfFile},
     };
 }

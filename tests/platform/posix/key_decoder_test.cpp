@@ -171,6 +171,22 @@ TEST(KeyDecoder, HoldsAnIncompleteSequenceUntilItCompletes) {
     EXPECT_FALSE(decoder.holding());
 }
 
+// A character cut short is held as one, so that its wait is the long one; a lone ESC is not.
+TEST(KeyDecoder, TellsACharacterCutShortFromASequence) {
+    KeyDecoder decoder({});
+    std::deque<KeyRecord> keys;
+    for (const char* piece : {"\xe2", "\x96"}) {
+        decoder.feed(piece, keys);
+        EXPECT_TRUE(decoder.holdingCharacter());
+    }
+    decoder.feed("\x91\x1b", keys);
+    EXPECT_EQ(keys, (std::deque<KeyRecord>{{0, 0xB0}}));
+    EXPECT_TRUE(decoder.holding());
+    EXPECT_FALSE(decoder.holdingCharacter());
+    decoder.feed("\xc3", keys);  // Alt and a character
+    EXPECT_TRUE(decoder.holdingCharacter());
+}
+
 // The late answer to the position query is dropped once; afterwards the same shape is Shift-F3.
 TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     KeyDecoder decoder({});
@@ -182,19 +198,54 @@ TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     EXPECT_EQ(keys, (std::deque<KeyRecord>{shiftF3}));
 }
 
+// Each typed character that the code page lacks is reported once; other bytes that give no key
+// are not characters and are dropped silently.
+TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
+    const std::pair<std::string, int> cases[] = {
+        {"\xe2\x82\xac", 1},  // the euro sign
+        {"\xe6\x97\xa5"
+         "a\xc3\xa9",
+         1},                      // a CJK character among typable ones
+        {"\xf0\x9f\x98\x80", 1},  // a character beyond the 16-bit range
+        {"\xe2\x99\xaa", 1},      // the note sign, glyph of a control code
+        {"\xff\xc3"
+         "a\x1b[99~",
+         0},  // bytes of no character, a sequence of no key
+    };
+    for (const auto& [bytes, count] : cases) {
+        int reported = 0;
+        KeyDecoderOptions options;
+        options.untypable = [&reported] { ++reported; };
+        decodeAll(bytes, std::move(options));
+        EXPECT_EQ(reported, count) << bytes;
+    }
+}
+
 TEST(KeyDecoder, EraseCharacterIsBackspace) {
     KeyDecoderOptions options;
     options.erase = 0x08;
     EXPECT_EQ(decodeAll("\b\x7f", options), (std::vector<KeyRecord>{backspace, ctrlBackspace}));
 }
 
-TEST(KeyDecoder, LatinOneBytesWithoutUtf8) {
+// Under a locale that names no UTF-8 (the C locale) the bytes that form UTF-8 are still read as
+// UTF-8; only the others are Latin-1 characters, one byte each.
+TEST(KeyDecoder, Utf8WhateverTheLocaleAndLatinOneForTheRest) {
     KeyDecoderOptions options;
     options.utf8 = false;
-    EXPECT_EQ(decodeAll("\xe9"
-                        "a",
-                        options),
-              (std::vector<KeyRecord>{{0, 0x82}, letterA}));
+    const std::pair<std::string, std::vector<KeyRecord>> cases[] = {
+        {"\xc3\xa9\xc3\xbc", {{0, 0x82}, {0, 0x81}}},
+        {"\xe2\x96\x91", {{0, 0xB0}}},
+        {"\xe9"
+         "a",
+         {{0, 0x82}, letterA}},
+        {"\xfc\xe9", {{0, 0x81}, {0, 0x82}}},
+        // A character cut short: its lead byte as Latin-1 (â), then the stray continuation byte,
+        // which is a C1 control the code page lacks.
+        {"\xe2\x96"
+         "a",
+         {{0, 0x83}, letterA}},
+    };
+    for (const auto& [bytes, keys] : cases) EXPECT_EQ(decodeAll(bytes, options), keys) << bytes;
 }
 
 TEST(KeyDecoder, DescribedSequencesAddToTheTables) {
