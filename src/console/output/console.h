@@ -4,6 +4,7 @@
 // redirected, as bytes to standard output.
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/output/console_state.h"
 #include "platform/platform.h"
@@ -43,6 +44,9 @@ class Console {
     // Whether the reports of the run time are written on the screen, through this console:
     // once it is set up, while standard output is the console.
     bool showsReports() const { return setUp_ && !redirection_.output; }
+    // The last row, below the text window: the text from column 1, blanks to the end of the
+    // row, cut at its end. On the screen whatever the routing; the cursor does not move.
+    void writeBottomRow(std::string_view text);
 
     const ConsoleState& state() const { return state_; }
 
