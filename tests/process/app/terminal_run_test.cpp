@@ -136,7 +136,7 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
          ""},
         {"an overflow with the function-key line",
          19,
-         {{"Input x?", "C-t"}, {"10", "1e308 Enter"}, {hit, "k"}},
+         {{"Input x?", "C-t"}, {"9       10", "1e308 Enter"}, {hit, "k"}},
          3,
          {title, "Input x? 1e308", "", overflow, "", hit},
          functionKeys},
