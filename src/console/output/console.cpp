@@ -208,6 +208,7 @@ void Console::setCursorShape(platform::CursorShape shape) {
 }
 
 void Console::restoreScreen() {
+    if (bottomRowShown_) writeBottomRow({});
     if (!state_.screenPrepared) return;
     state_.shownShape = state_.savedShape;
     placePlatformCursor();
@@ -221,6 +222,7 @@ void Console::writeBottomRow(std::string_view text) {
         platform_.storeCell({state_.height, column}, static_cast<std::uint8_t>(character),
                             textAttribute);
     }
+    bottomRowShown_ = !text.empty();
 }
 
 }  // namespace console

@@ -40,6 +40,8 @@ class Console {
     void placeCursor(int row, int column);
     void setCursorShape(platform::CursorShape shape);
     // The end of the run: the visible cursor at the console's position, in the start-up shape.
+    // A text left on the bottom row is cleared, so that the lines that follow the run do not
+    // run into what is left of it.
     void restoreScreen();
     // Whether the reports of the run time are written on the screen, through this console:
     // once it is set up, while standard output is the console.
@@ -69,6 +71,7 @@ class Console {
     ConsoleState state_;
     Routing routing_ = Routing::normal;
     bool setUp_ = false;
+    bool bottomRowShown_ = false;  // the bottom row holds a text
 };
 
 }  // namespace console

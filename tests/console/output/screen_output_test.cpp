@@ -259,6 +259,20 @@ TEST(ScreenOutput, ScreenLineEndGoesToTheScreenWhenOutputIsRedirected) {
     EXPECT_EQ(fixture.console.outputColumn(), 0);
 }
 
+// The end clears a text the run left on the bottom row, and leaves a row it never wrote alone.
+TEST(ScreenOutput, TheEndClearsATextLeftOnTheBottomRow) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "shell"}, {{"1       2"}, ""}, {{"1       2", ""}, ""}};
+    for (const auto& [bottomRows, left] : cases) {
+        SimConsole fixture({80, 25}, {5, 1}, {{25, "shell"}});
+        fixture.run({textLine("x")});
+        for (const std::string& row : bottomRows) fixture.console.writeBottomRow(row);
+        fixture.console.restoreScreen();
+        EXPECT_EQ(fixture.sim.rowText(25), left) << bottomRows.size();
+        EXPECT_EQ(fixture.sim.cursor, (CursorPosition{6, 1}));
+    }
+}
+
 // The console holds a size or a cursor beyond what a platform may report to the bounds, so
 // that a screen wider than 255 columns is written as one of 255.
 TEST(ScreenOutput, SetUpHoldsTheSizeAndTheCursorToTheBounds) {

@@ -39,7 +39,7 @@ struct TerminalCase {
 
 const std::string hit = "Hit any key to return to system";
 
-// Types each step's keys once the pane shows its text, then waits for the shell's "exit=" line.
+// Types each step's keys once the pane shows its text.
 // The error wait discards keys typed during its pause: it is given time before the key.
 ::testing::AssertionResult typeSteps(Tmux& tmux, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
@@ -49,7 +49,6 @@ const std::string hit = "Hit any key to return to system";
         if (step.waitFor == hit) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         tmux.sendKeys(step.keys);
     }
-    if (!tmux.waitFor("exit=")) return ::testing::AssertionFailure() << tmux.pane();
     return ::testing::AssertionSuccess();
 }
 
@@ -82,6 +81,7 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
                            programPath() + "; echo exit=$?; stty -g > " + after + "; sleep 30");
         ASSERT_TRUE(typeSteps(tmux, c.steps));
+        ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
         std::string expected;
         for (const std::string& row : c.rows) expected += row + "\n";
         expected += "exit=0\n";
@@ -100,7 +100,8 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
 // Started from a shell low on a full screen: the text window scrolls in the terminal as in the
 // model, and after the key the cursor stands at the start of the row below the last one the
 // program wrote, so the shell's next line overwrites nothing. The function-key line stays on
-// the bottom row, outside the window.
+// the bottom row, outside the window, while the program waits, and is cleared at the end, so
+// that the shell's lines do not run into what is left of it.
 TEST(TerminalRun, TheEndLowOnTheScreen) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE";
@@ -113,7 +114,7 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
         std::vector<Step> steps;
         int firstLineShown;             // the first of the lines above still on the screen
         std::vector<std::string> rows;  // after them, down to the shell's line on row 24
-        std::string bottomRow;
+        std::string bottomRowWhileWaiting;
     };
     const LowCase cases[] = {
         {"an overflow",
@@ -147,13 +148,19 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
         tmux.start(80, "printf '\\033[H\\033[2J'; i=1; while [ $i -le " +
                            std::to_string(c.linesAbove) + " ]; do echo l$i; i=$((i+1)); done; " +
                            "LANG=C.UTF-8 " + programPath() + "; echo exit=$?; sleep 30");
-        ASSERT_TRUE(typeSteps(tmux, c.steps));
+        const Step& last = c.steps.back();
+        ASSERT_TRUE(typeSteps(tmux, {c.steps.begin(), c.steps.end() - 1}));
+        ASSERT_TRUE(tmux.waitFor(last.waitFor)) << tmux.pane();
+        const std::string waiting = tmux.pane();
+        EXPECT_TRUE(waiting.ends_with("\n" + c.bottomRowWhileWaiting + "\n")) << waiting;
+        ASSERT_TRUE(typeSteps(tmux, {last}));
+        ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
         std::string expected;
         for (int line = c.firstLineShown; line <= c.linesAbove; ++line) {
             expected.append("l").append(std::to_string(line)).append("\n");
         }
         for (const std::string& row : c.rows) expected += row + "\n";
-        expected += "exit=0\n" + c.bottomRow + "\n";
+        expected += "exit=0\n\n";
         EXPECT_EQ(tmux.pane(), expected);
     }
 }
