@@ -5,83 +5,14 @@
 // cursor and keypad modes (SS3 A..D, SS3 j..y).
 #include "platform/posix/pc_keys.h"
 
-#include <array>
-
-#include "platform/posix/code_page_437.h"
+#include "platform/code_page_437.h"
+#include "platform/pc_scan_codes.h"
 
 namespace platform::posix {
 
 namespace {
 
-enum Named { up, down, left, right, home, end, insert, del, pageUp, pageDown, f1 };
-// F2..F12 follow f1.
-constexpr int namedCount = f1 + 12;
-
-// Modifier bits as xterm counts them: parameter m = 1 + bits.
-constexpr int shiftBit = 1, altBit = 2, ctrlBit = 4;
-
-struct ScanCodes {
-    std::uint8_t plain, shift, ctrl, alt;
-};
-
-constexpr std::array<ScanCodes, namedCount> makeNamedScans() {
-    std::array<ScanCodes, namedCount> scans{};
-    scans[up] = {0x48, 0x48, 0x8D, 0x98};
-    scans[down] = {0x50, 0x50, 0x91, 0xA0};
-    scans[left] = {0x4B, 0x4B, 0x73, 0x9B};
-    scans[right] = {0x4D, 0x4D, 0x74, 0x9D};
-    scans[home] = {0x47, 0x47, 0x77, 0x97};
-    scans[end] = {0x4F, 0x4F, 0x75, 0x9F};
-    scans[insert] = {0x52, 0x52, 0x92, 0xA2};
-    scans[del] = {0x53, 0x53, 0x93, 0xA3};
-    scans[pageUp] = {0x49, 0x49, 0x84, 0x99};
-    scans[pageDown] = {0x51, 0x51, 0x76, 0xA1};
-    for (int i = 0; i < 10; ++i) {
-        const auto n = static_cast<std::uint8_t>(i);
-        scans[f1 + i] = {static_cast<std::uint8_t>(0x3B + n), static_cast<std::uint8_t>(0x54 + n),
-                         static_cast<std::uint8_t>(0x5E + n), static_cast<std::uint8_t>(0x68 + n)};
-    }
-    scans[f1 + 10] = {0x85, 0x87, 0x89, 0x8B};
-    scans[f1 + 11] = {0x86, 0x88, 0x8A, 0x8C};
-    return scans;
-}
-
-constexpr std::array<ScanCodes, namedCount> namedScans = makeNamedScans();
-
-// Alt before Ctrl before Shift, as the PC keyboard ranks them.
-KeyRecord named(int key, int modifiers) {
-    const ScanCodes& scans = namedScans[static_cast<std::size_t>(key)];
-    const std::uint8_t scan = (modifiers & altBit)     ? scans.alt
-                              : (modifiers & ctrlBit)  ? scans.ctrl
-                              : (modifiers & shiftBit) ? scans.shift
-                                                       : scans.plain;
-    return {scan, 0};
-}
-
-constexpr std::uint8_t letterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
-// The scan code of the US-layout key that gives each printable ASCII character.
-constexpr std::array<std::uint8_t, 128> makeAsciiScans() {
-    std::array<std::uint8_t, 128> scans{};
-    for (int i = 0; i < 26; ++i) scans['a' + i] = scans['A' + i] = letterScans[i];
-    constexpr char row[] = "1234567890-=";
-    constexpr char shifted[] = "!@#$%^&*()_+";
-    for (int i = 0; i < 12; ++i) {
-        scans[static_cast<std::size_t>(row[i])] = scans[static_cast<std::size_t>(shifted[i])] =
-            static_cast<std::uint8_t>(0x02 + i);
-    }
-    constexpr std::pair<const char*, std::uint8_t> others[] = {
-        {"[{", 0x1A},  {"]}", 0x1B}, {";:", 0x27}, {"'\"", 0x28}, {"`~", 0x29},
-        {"\\|", 0x2B}, {",<", 0x33}, {".>", 0x34}, {"/?", 0x35},  {"  ", 0x39}};
-    for (auto [pair, scan] : others) {
-        scans[static_cast<std::size_t>(pair[0])] = scans[static_cast<std::size_t>(pair[1])] = scan;
-    }
-    return scans;
-}
-
-constexpr std::array<std::uint8_t, 128> asciiScans = makeAsciiScans();
+using namespace pc;
 
 KeyRecord asciiKey(std::uint8_t byte, std::uint8_t erase) {
     if (byte == erase || byte == 0x08) return {0x0E, 0x08};
@@ -107,8 +38,8 @@ KeyRecord asciiKey(std::uint8_t byte, std::uint8_t erase) {
         default:
             break;
     }
-    if (byte <= 0x1A) return {letterScans[byte - 1], byte};  // Ctrl and a letter
-    return {asciiScans[byte], byte};
+    if (byte <= 0x1A) return {letterScanCode(byte - 1), byte};  // Ctrl and a letter
+    return {asciiScanCode(byte), byte};
 }
 
 std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
@@ -122,8 +53,10 @@ std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
 // A character typed with Alt: letters and the digit row have their own records; keys the
 // keyboard service gives nothing for with Alt are left out.
 std::optional<KeyRecord> altCharacter(char32_t point, std::uint8_t erase) {
-    if (point >= 'a' && point <= 'z') return KeyRecord{letterScans[point - 'a'], 0};
-    if (point >= 'A' && point <= 'Z') return KeyRecord{letterScans[point - 'A'], 0};
+    if (point >= 'a' && point <= 'z')
+        return KeyRecord{letterScanCode(static_cast<int>(point - 'a')), 0};
+    if (point >= 'A' && point <= 'Z')
+        return KeyRecord{letterScanCode(static_cast<int>(point - 'A')), 0};
     if (point >= '1' && point <= '9')
         return KeyRecord{static_cast<std::uint8_t>(0x78 + point - '1'), 0};
     if (point == '0') return KeyRecord{0x81, 0};
@@ -132,7 +65,7 @@ std::optional<KeyRecord> altCharacter(char32_t point, std::uint8_t erase) {
     if (point == 0x1B) return KeyRecord{0x01, 0};
     if (point == 0x0D) return KeyRecord{0x1C, 0};
     if (point == erase) return KeyRecord{0x0E, 0};
-    if (point > 0x20 && point < 0x7F) return KeyRecord{asciiScans[point], 0};
+    if (point > 0x20 && point < 0x7F) return KeyRecord{asciiScanCode(point), 0};
     return std::nullopt;
 }
 
@@ -254,7 +187,7 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
             }
     }
     if (key < 0) return std::nullopt;
-    return named(key, modifiers);
+    return namedKey(key, modifiers);
 }
 
 // Application keypad keys: the characters they stand for.
@@ -271,8 +204,8 @@ std::optional<KeyRecord> ss3Key(const KeySequence& sequence, std::uint8_t erase)
     int modifiers = sequence.alt ? altBit : 0;
     if (sequence.parameterCount > 0)
         modifiers |= modifierBits(sequence, sequence.parameterCount - 1);
-    if (int key = letterKey(sequence.final); key >= 0) return named(key, modifiers);
-    if (int key = rxvtArrow(sequence.final); key >= 0) return named(key, modifiers | ctrlBit);
+    if (int key = letterKey(sequence.final); key >= 0) return namedKey(key, modifiers);
+    if (int key = rxvtArrow(sequence.final); key >= 0) return namedKey(key, modifiers | ctrlBit);
     return keypadKey(sequence.final, erase);
 }
 
@@ -291,7 +224,7 @@ std::optional<KeyRecord> pcKey(const KeySequence& sequence, std::uint8_t erase) 
             return ss3Key(sequence, erase);
         case Kind::linuxFunction:
             if (sequence.final >= 'A' && sequence.final <= 'E')
-                return named(f1 + sequence.final - 'A', 0);
+                return namedKey(f1 + sequence.final - 'A', 0);
             return std::nullopt;
         case Kind::invalid:
             return std::nullopt;

@@ -35,7 +35,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/posix/code_page_437.h"
+#include "platform/code_page_437.h"
 #include "platform/posix/terminal_signals.h"
 
 namespace platform::posix {
