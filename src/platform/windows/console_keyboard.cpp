@@ -8,8 +8,7 @@ namespace platform::windows {
 namespace {
 
 constexpr DWORD leftOut = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                          ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
-                          ENABLE_VIRTUAL_TERMINAL_INPUT;
+                          ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
 
 }  // namespace
 

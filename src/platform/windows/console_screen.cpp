@@ -73,11 +73,9 @@ SMALL_RECT ConsoleScreen::bufferRows(RowRange rows) const {
             shortOf(window_.Left + size_.columns - 1), shortOf(window_.Top + rows.bottom - 1)};
 }
 
-void ConsoleScreen::storeCell(CursorPosition cell, std::uint8_t character,
-                              std::uint8_t attribute) {
-    const bool continues =
-        !run_.empty() && cell.row == runStart_.row &&
-        cell.column == runStart_.column + static_cast<int>(run_.size());
+void ConsoleScreen::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) {
+    const bool continues = !run_.empty() && cell.row == runStart_.row &&
+                           cell.column == runStart_.column + static_cast<int>(run_.size());
     if (!continues) {
         writeRun();
         runStart_ = cell;

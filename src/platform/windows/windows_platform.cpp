@@ -30,9 +30,9 @@ WindowsPlatform::WindowsPlatform(const char* const* environment)
     if (outputIsConsole_) {
         screen_ = std::make_unique<ConsoleScreen>(output_);
     } else if (inputIsConsole_) {
-        ownedScreen_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                   nullptr);
+        ownedScreen_ =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         if (isConsoleHandle(ownedScreen_)) screen_ = std::make_unique<ConsoleScreen>(ownedScreen_);
     }
     if (inputIsConsole_) {

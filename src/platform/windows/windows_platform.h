@@ -58,7 +58,7 @@ class WindowsPlatform final : public Platform {
     bool inputIsConsole_;
     bool outputIsConsole_;
     HANDLE ownedScreen_ = INVALID_HANDLE_VALUE;
-    std::unique_ptr<ConsoleScreen> screen_;  // null when no console shows the screen
+    std::unique_ptr<ConsoleScreen> screen_;      // null when no console shows the screen
     std::unique_ptr<ConsoleKeyboard> keyboard_;  // null when the keys do not come from one
     RedirectedInput standardInput_;
     RedirectedOutput standardOutput_;
