@@ -1,34 +1,114 @@
-# The two commands of the README: `make run` and `make test`.
+# make          build the program (build/arcsine) and nothing else
+# make run      build the program and start it
+# make check    the normal build and its suite: the quick loop while editing
+# make test     install the packages the tests need, then every leg below
+# make install  install the program, its manual page and documents (PREFIX, DESTDIR)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
-ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
+PREFIX := /usr/local
+DESTDIR :=
 
-.PHONY: run test build packages
+# The legs of `make test`, each a target test-<leg> below. The cross legs build for another
+# machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
+NATIVE_LEGS := folders native sanitize valgrind
+CROSS_LEGS := aarch64 s390x riscv64 windows
 
-run: build
+SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
+TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
+
+# The legs share build folders and build with $(JOBS) jobs each: one at a time.
+.NOTPARALLEL:
+
+.PHONY: all program run check install test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+
+all: program
+
+program:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS) --target arcsine
+
+run: program
 	./build/arcsine
 
-build:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS)
+# DESTDIR stages the installation under another root, as packagers do.
+install: program
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
-packages:
-	./tools/install-test-packages.sh
-
-# The whole suite on the normal build, again on a clang build with AddressSanitizer,
-# UndefinedBehaviorSanitizer and the library's assertions, the end-to-end runs under valgrind,
-# and the suite on a 64-bit ARM build under emulation, whose output must equal this machine's.
-test: packages
+check:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test: $(addprefix test-,$(TEST_LEGS)) $(if $(SKIPPING_CROSS),skip-cross)
+
+packages:
+	SKIP_CROSS=$(SKIPPING_CROSS) ./tools/install-test-packages.sh
+
+skip-cross:
+	@echo "SKIP_CROSS is set: the cross legs ($(CROSS_LEGS)) were not run"
+
+# Each test sits in the folder of the code it tests.
+test-folders:
+	./tools/check-test-folders.sh
+
+# The whole suite on the normal build.
+test-native: packages
+	$(MAKE) check
+
+# The suite again on a clang build with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# C++ library's assertions.
+test-sanitize: packages
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARCSINE_REQUIRE_TESTS=ON \
 	      -DARCSINE_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# The end-to-end inputs under valgrind.
+test-valgrind: packages program
 	./tools/valgrind-end-to-end.sh build/arcsine
-	cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
-	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-	cmake --build build-aarch64 -j $(JOBS)
+
+# A cross build for the machine $(1) (its toolchain file cmake/$(1)-linux-gnu.cmake), with the
+# further CMake options $(2); and its program, under user-mode emulation, held to write exactly
+# what this machine's writes.
+define cross_build
+	cmake -S . -B build-$(1) -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/$(1)-linux-gnu.cmake \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(2)
+	cmake --build build-$(1) -j $(JOBS)
+endef
+compare_with_native = ./tools/compare-builds.sh build/arcsine \
+                      "qemu-$(1) -L /usr/$(1)-linux-gnu build-$(1)/arcsine"
+
+# The suite on a 64-bit ARM build under emulation.
+test-aarch64: packages program
+	$(call cross_build,aarch64,-DARCSINE_REQUIRE_TESTS=ON)
 	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS)
-	./tools/compare-builds.sh build/arcsine "$(ARM_RUNNER) build-aarch64/arcsine"
+	$(call compare_with_native,aarch64)
+
+# The suite on a big-endian IBM Z build under emulation. Its MPFR and GMP are unpacked into
+# build-cross/ rather than installed (see tools/install-test-packages.sh); the tests link
+# their static libraries.
+S390X_LIBRARIES := $(CURDIR)/build-cross/s390x/usr
+test-s390x: packages program
+	$(call cross_build,s390x,-DARCSINE_REQUIRE_TESTS=ON \
+	      -DMPFR_LIBRARY=$(S390X_LIBRARIES)/lib/s390x-linux-gnu/libmpfr.a \
+	      -DGMP_LIBRARY=$(S390X_LIBRARIES)/lib/s390x-linux-gnu/libgmp.a \
+	      -DMPFR_INCLUDE_DIR=$(S390X_LIBRARIES)/include \
+	      -DGMP_INCLUDE_DIR=$(S390X_LIBRARIES)/include/s390x-linux-gnu)
+	ctest --test-dir build-s390x --output-on-failure -j $(JOBS)
+	$(call compare_with_native,s390x)
+
+# The program alone on a 64-bit RISC-V build: Debian has no test libraries for it.
+test-riscv64: packages program
+	$(call cross_build,riscv64,-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+	$(call compare_with_native,riscv64)
+
+# The suite on a 64-bit Windows build under wine, in a wine prefix of its own under
+# build-windows/ (tools/wine-run.sh makes it on the first run); its program must write what this
+# machine's writes.
+test-windows: packages program
+	cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build build-windows -j $(JOBS)
+	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
+	./tools/compare-builds.sh build/arcsine "$(CURDIR)/tools/wine-run.sh build-windows/arcsine.exe"

@@ -124,7 +124,7 @@ class ChildOnPty {
 void enterLines() {
     platform::posix::PosixPlatform platform(environ);
     platform.setBreakChecking(false);
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     console::Console console(platform, flags);
     console.setUp();
     console::LineEntry entry(console, platform, flags);
@@ -181,7 +181,7 @@ void waitForAKey() {
     platform::posix::PosixPlatform platform(environ);
     platform.setBreakChecking(false);
     platform.cursorPosition();
-    const runtime::RedirectionFlags flags;
+    const platform::RedirectionFlags flags;
     while (console::compareTexts(console::keyPoll(platform, flags), "") == 0) {
     }
 }

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "console/input/line_entry.h"
+#include "errors/run_time_error.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/run_time_error.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void checkEntry(const console::LineEntry& entry, const console::Console& console
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::uint8_t choice = data[0];
-    runtime::RedirectionFlags flags{(choice & 2) != 0, (choice & 1) != 0};
+    platform::RedirectionFlags flags{(choice & 2) != 0, (choice & 1) != 0};
     platform::sim::SimPlatform sim({(choice & 4) != 0 ? 40 : 80, 25});
     sim.slowTypist = (choice & 8) == 0;
     sim.inputIsConsole = !flags.input;
@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const console::LineBuffer& line = entry.enter();
             check(line.length <= console::LineBuffer::capacity && line.text[line.length] == 0);
-        } catch (const runtime::RunTimeError& error) {
-            check(error.code() == runtime::inputPastEndOfFile || error.code() == runtime::breakKey);
-            if (error.code() == runtime::inputPastEndOfFile) return 0;
+        } catch (const errors::RunTimeError& error) {
+            check(error.code() == errors::inputPastEndOfFile || error.code() == errors::breakKey);
+            if (error.code() == errors::inputPastEndOfFile) return 0;
         } catch (const std::logic_error&) {
             return 0;  // the keys ran out
         }

@@ -8,9 +8,9 @@
 
 #include "console/input/number_conversion.h"
 #include "console/output/display_form.h"
+#include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ struct Outcome {
 Outcome convert(const char* line, std::size_t start, numeric::StepPath path) {
     try {
         return {console::convertNumber(arithmetic, line, start, path)};
-    } catch (const runtime::RunTimeError& error) {
-        if (error.code() != runtime::overflow && error.code() != runtime::typeMismatch)
-            std::abort();
+    } catch (const errors::RunTimeError& error) {
+        if (error.code() != errors::overflow && error.code() != errors::typeMismatch) std::abort();
         return {{}, error.code()};
     }
 }

@@ -5,10 +5,10 @@
 
 namespace app {
 
+using errors::LocationMark;
 using numeric::Arithmetic;
 using numeric::Comparison;
 using numeric::Extended;
-using runtime::markProgramLocation;
 
 namespace {
 
@@ -31,19 +31,19 @@ bool negative(Arithmetic& arithmetic, Extended x) {
 
 // x + q with q = sqrt(x^2 - 1). For x < -1 the two nearly cancel, so the same value is formed
 // as -1 / (q + |x|) instead: the product of the two forms is x^2 - q^2 = 1.
-double shiftedValue(Arithmetic& arithmetic, Extended x, Extended q) {
-    markProgramLocation(location::complexStore);
+double shiftedValue(Arithmetic& arithmetic, LocationMark& steps, Extended x, Extended q) {
+    steps.mark(location::complexStore);
     if (!negative(arithmetic, x)) return arithmetic.store(arithmetic.add(q, x));
-    markProgramLocation(location::complexReflectedSum);
+    steps.mark(location::complexReflectedSum);
     const Extended sum = arithmetic.add(q, numeric::absolute(x));
-    markProgramLocation(location::complexReflectedStore);
+    steps.mark(location::complexReflectedStore);
     return arithmetic.store(arithmetic.divide(arithmetic.load(minusOne), sum));
 }
 
 }  // namespace
 
-bool outsideRealDomain(Arithmetic& arithmetic, double x) {
-    markProgramLocation(location::domainTest);
+bool outsideRealDomain(Arithmetic& arithmetic, LocationMark& steps, double x) {
+    steps.mark(location::domainTest);
     const bool above =
         arithmetic.compareExtended(arithmetic.load(x), arithmetic.load(one)) == Comparison::greater;
     const bool below = arithmetic.compareExtended(arithmetic.load(x), arithmetic.load(minusOne)) ==
@@ -51,39 +51,40 @@ bool outsideRealDomain(Arithmetic& arithmetic, double x) {
     return above || below;
 }
 
-void evaluateRealArcsine(Arithmetic& arithmetic, ProgramVariables& variables) {
+void evaluateRealArcsine(Arithmetic& arithmetic, LocationMark& steps, ProgramVariables& variables) {
     const Extended x = arithmetic.load(variables.x);
-    markProgramLocation(location::realSquare);
+    steps.mark(location::realSquare);
     const Extended s = power(arithmetic, x, two);
-    markProgramLocation(location::realDifference);
+    steps.mark(location::realDifference);
     const Extended d = arithmetic.subtract(arithmetic.load(one), s);
-    markProgramLocation(location::realRoot);
+    steps.mark(location::realRoot);
     const Extended q = power(arithmetic, d, oneHalf);
-    markProgramLocation(location::realSum);
+    steps.mark(location::realSum);
     const Extended e = arithmetic.add(q, arithmetic.load(one));
-    markProgramLocation(location::realQuotient);
+    steps.mark(location::realQuotient);
     const Extended u = arithmetic.divide(x, e);
-    markProgramLocation(location::realArctangent);
+    steps.mark(location::realArctangent);
     const Extended v = numeric::atan(arithmetic, u);
-    markProgramLocation(location::realStore);
+    steps.mark(location::realStore);
     variables.result = arithmetic.store(arithmetic.multiply(v, arithmetic.load(two)));
 }
 
-void evaluateComplexArcsine(Arithmetic& arithmetic, ProgramVariables& variables) {
+void evaluateComplexArcsine(Arithmetic& arithmetic, LocationMark& steps,
+                            ProgramVariables& variables) {
     const Extended x = arithmetic.load(variables.x);
-    markProgramLocation(location::complexSquare);
+    steps.mark(location::complexSquare);
     const Extended s = power(arithmetic, x, two);
-    markProgramLocation(location::complexDifference);
+    steps.mark(location::complexDifference);
     const Extended d = arithmetic.add(s, arithmetic.load(minusOne));
-    markProgramLocation(location::complexRoot);
+    steps.mark(location::complexRoot);
     const Extended q = power(arithmetic, d, oneHalf);
-    variables.shiftedValue = shiftedValue(arithmetic, x, q);
+    variables.shiftedValue = shiftedValue(arithmetic, steps, x, q);
 
     const Extended a = numeric::absolute(arithmetic.load(variables.shiftedValue));
-    markProgramLocation(location::complexLogarithm);
+    steps.mark(location::complexLogarithm);
     variables.logMagnitude = arithmetic.store(numeric::log(arithmetic, a));
 
-    markProgramLocation(location::complexSign);
+    steps.mark(location::complexSign);
     variables.realPart = halfPi;
     if (negative(arithmetic, arithmetic.load(variables.x))) {
         variables.realPart = arithmetic.store(numeric::negate(arithmetic.load(variables.realPart)));

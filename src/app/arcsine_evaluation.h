@@ -3,6 +3,7 @@
 // complex pair outside it, every step on extended values and rounded to double only where a
 // program variable is stored.
 
+#include "errors/program_location.h"
 #include "numeric/arithmetic.h"
 
 namespace app {
@@ -16,13 +17,17 @@ struct ProgramVariables {
     double realPart = 0;      // complex path: +-pi/2
 };
 
+// Each evaluation marks its steps on the location mark as it makes them.
+
 // x > 1 or x < -1; both comparisons are made before the outcomes are combined.
-bool outsideRealDomain(numeric::Arithmetic& arithmetic, double x);
+bool outsideRealDomain(numeric::Arithmetic& arithmetic, errors::LocationMark& steps, double x);
 
 // result = 2 * atan(x / (1 + sqrt(1 - x^2))).
-void evaluateRealArcsine(numeric::Arithmetic& arithmetic, ProgramVariables& variables);
+void evaluateRealArcsine(numeric::Arithmetic& arithmetic, errors::LocationMark& steps,
+                         ProgramVariables& variables);
 
 // shiftedValue, logMagnitude and realPart; the written imaginary part is -logMagnitude.
-void evaluateComplexArcsine(numeric::Arithmetic& arithmetic, ProgramVariables& variables);
+void evaluateComplexArcsine(numeric::Arithmetic& arithmetic, errors::LocationMark& steps,
+                            ProgramVariables& variables);
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include "console/input/key_poll.h"
 #include "console/input/prompted_input.h"
 #include "console/output/print_items.h"
-#include "runtime/normal_end.h"
+#include "errors/normal_end.h"
 
 namespace app {
 
@@ -12,27 +12,28 @@ using console::Console;
 using console::Separator;
 using console::writeNumber;
 using console::writeText;
-using runtime::markProgramLocation;
 
 namespace {
 
-void writeRealResult(Console& console, const ProgramVariables& variables) {
+void writeRealResult(Console& console, numeric::Arithmetic& arithmetic,
+                     const ProgramVariables& variables) {
     writeText(console, "The arcsine(", Separator::stayOnLine);
-    writeNumber(console, variables.x, Separator::stayOnLine);
+    writeNumber(console, arithmetic, variables.x, Separator::stayOnLine);
     writeText(console, ")=", Separator::stayOnLine);
-    writeNumber(console, variables.result, Separator::endLine);
+    writeNumber(console, arithmetic, variables.result, Separator::endLine);
     writeText(console, "", Separator::endLine);
 }
 
 void writeComplexResult(Console& console, numeric::Arithmetic& arithmetic,
                         const ProgramVariables& variables) {
     writeText(console, "The arcsine(", Separator::stayOnLine);
-    writeNumber(console, variables.x, Separator::stayOnLine);
+    writeNumber(console, arithmetic, variables.x, Separator::stayOnLine);
     writeText(console, ")=(", Separator::stayOnLine);
-    writeNumber(console, variables.realPart, Separator::stayOnLine);
+    writeNumber(console, arithmetic, variables.realPart, Separator::stayOnLine);
     writeText(console, ",", Separator::stayOnLine);
     // The imaginary part is the stored logarithm with its sign inverted, rounded for the write.
-    writeNumber(console, arithmetic.store(numeric::negate(arithmetic.load(variables.logMagnitude))),
+    writeNumber(console, arithmetic,
+                arithmetic.store(numeric::negate(arithmetic.load(variables.logMagnitude))),
                 Separator::stayOnLine);
     writeText(console, ")", Separator::endLine);
     writeText(console, "", Separator::endLine);
@@ -57,25 +58,26 @@ void waitForKey(runtime::RunServices& services) {
 void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
     Console& console = services.console;
     numeric::Arithmetic& arithmetic = services.arithmetic;
-    markProgramLocation(location::title);
+    errors::LocationMark& steps = services.steps;
+    steps.mark(location::title);
     writeText(console, "Calculate the arcsine(x)", Separator::endLine);
-    markProgramLocation(location::input);
+    steps.mark(location::input);
     askForX(services, variables);
 
     // Nothing of the result line is written before its evaluation has finished.
-    if (!outsideRealDomain(arithmetic, variables.x)) {
-        evaluateRealArcsine(arithmetic, variables);
-        markProgramLocation(location::resultLine);
-        writeRealResult(console, variables);
+    if (!outsideRealDomain(arithmetic, steps, variables.x)) {
+        evaluateRealArcsine(arithmetic, steps, variables);
+        steps.mark(location::resultLine);
+        writeRealResult(console, arithmetic, variables);
     } else {
-        evaluateComplexArcsine(arithmetic, variables);
-        markProgramLocation(location::resultLine);
+        evaluateComplexArcsine(arithmetic, steps, variables);
+        steps.mark(location::resultLine);
         writeComplexResult(console, arithmetic, variables);
     }
     writeText(console, "PRESS ANY KEY TO CONTINUE", Separator::endLine);
-    markProgramLocation(location::keyWait);
+    steps.mark(location::keyWait);
     waitForKey(services);
-    runtime::normalEnd();
+    errors::normalEnd();
 }
 
 }  // namespace app

@@ -4,12 +4,12 @@
 // offsets step by 8 within a part of the program and by 16 between parts, so that the report
 // "0001:0098" always designates the store of x + sqrt(x^2 - 1).
 
-#include "runtime/run_time_error.h"
+#include "errors/program_location.h"
 
 namespace app::location {
 
 constexpr std::uint16_t codeSegment = 0x0001;
-constexpr runtime::ProgramLocation at(std::uint16_t offset) {
+constexpr errors::ProgramLocation at(std::uint16_t offset) {
     return {codeSegment, offset};
 }
 

@@ -1,6 +1,6 @@
 #include "numeric/arithmetic.h"
 
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
 namespace numeric {
 
@@ -29,9 +29,9 @@ void Arithmetic::signal(std::uint16_t raised) {
     // A reported exception is delivered once: a caller that catches the error goes on with
     // clean flags.
     flags_ &= ~reported;
-    if (reported & invalidOperation) runtime::raiseError(runtime::overflow);
-    if (reported & zeroDivide) runtime::raiseError(runtime::divisionByZero);
-    if (reported & overflowException) runtime::raiseError(runtime::overflow);
+    if (reported & invalidOperation) errors::raiseError(errors::overflow);
+    if (reported & zeroDivide) errors::raiseError(errors::divisionByZero);
+    if (reported & overflowException) errors::raiseError(errors::overflow);
 }
 
 }  // namespace numeric

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/environment_lookup.h"
+
 namespace platform {
 
 struct ScreenSize {
@@ -88,8 +90,10 @@ class Platform {
 
     // The keyboard. readKey waits for a key and removes it.
     virtual bool keyWaiting() = 0;
-    // Like keyWaiting, but rests in the kernel for at most that long while no key is waiting,
-    // so that a caller asking again and again does not hold a processor.
+    // Like keyWaiting, but rests in the kernel while no key is waiting, so that a caller asking
+    // again and again does not hold a processor: at most that long, or, with restUntilKey, until
+    // a key or a signal comes.
+    static constexpr int restUntilKey = -1;
     virtual bool keyArrives(int /*milliseconds*/) { return keyWaiting(); }
     virtual KeyRecord readKey() = 0;
     // Keys typed ahead are discarded.
@@ -108,14 +112,20 @@ class Platform {
     virtual bool breakChecking() = 0;
     virtual void setBreakChecking(bool on) = 0;
 
-    // The process's environment entries "NAME=value", ended by a null pointer.
-    virtual const char* const* environment() = 0;
+    // The value of the first environment entry "NAME=value" of the name, null when none is
+    // set; an entry "NAME=" gives the empty value.
+    const char* environmentValue(std::string_view name) {
+        return lookUpEnvironment(environment(), name);
+    }
     virtual Version version() = 0;
 
     // Gives back what the platform changed and ends the process.
     [[noreturn]] virtual void endProcess(int exitCode) = 0;
 
   protected:
+    // The process's environment entries "NAME=value", ended by a null pointer.
+    virtual const char* const* environment() = 0;
+
     void reportCriticalError(int errorNumber) {
         if (criticalErrorHandler_ != nullptr) criticalErrorHandler_(errorNumber);
     }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
 namespace runtime {
 
@@ -10,32 +10,32 @@ std::uint16_t criticalErrorCode(int errorNumber) {
     switch (errorNumber) {
         // The break interrupted a read of a redirected standard input.
         case EINTR:
-            return breakKey;
+            return errors::breakKey;
         case EACCES:
         case EPERM:
         case EROFS:
         case EBUSY:
-            return permissionDenied;
+            return errors::permissionDenied;
         case ENXIO:
         case ENODEV:
-            return deviceUnavailable;
+            return errors::deviceUnavailable;
         case ETIMEDOUT:
-            return deviceTimeout;
+            return errors::deviceTimeout;
 #ifdef ENOMEDIUM
         case ENOMEDIUM:
-            return diskNotReady;
+            return errors::diskNotReady;
 #endif
 #ifdef EMEDIUMTYPE
         case EMEDIUMTYPE:
-            return diskMediaError;
+            return errors::diskMediaError;
 #endif
         default:
-            return deviceIoError;
+            return errors::deviceIoError;
     }
 }
 
 void raiseCriticalError(int errorNumber) {
-    raiseError(criticalErrorCode(errorNumber));
+    errors::raiseError(criticalErrorCode(errorNumber));
 }
 
 }  // namespace runtime

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "console/output/console.h"
+#include "errors/program_location.h"
 #include "numeric/arithmetic.h"
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
+#include "runtime/arithmetic_selection.h"
 
 namespace runtime {
 
@@ -15,14 +17,19 @@ namespace runtime {
 struct RunServices {
     platform::Platform& platform;
     console::Console& console;
-    const RedirectionFlags& redirection;
+    const platform::RedirectionFlags& redirection;
     numeric::Arithmetic& arithmetic;
+    // The program marks its steps here; a fatal report names the last mark.
+    errors::LocationMark& steps;
 };
 
 using ProgramBody = std::function<void(RunServices&)>;
 
 // Never returns: the process ends through the platform with its exit code (0 after the normal
-// end, an error and a break; 255 when no floating-point implementation could be installed).
+// end, an error and a break; 255 when the selector could install no floating-point
+// implementation). The first form chooses among this machine's arithmetics.
 [[noreturn]] void runProcess(platform::Platform& platform, const ProgramBody& body);
+[[noreturn]] void runProcess(platform::Platform& platform, const ProgramBody& body,
+                             ArithmeticSelector& arithmetics);
 
 }  // namespace runtime

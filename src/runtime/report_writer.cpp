@@ -1,6 +1,6 @@
 #include "runtime/report_writer.h"
 
-#include "runtime/message_catalogue.h"
+#include "errors/message_catalogue.h"
 
 namespace runtime {
 
@@ -12,7 +12,7 @@ void ReportWriter::text(std::string_view text) {
 }
 
 void ReportWriter::message(std::uint16_t key) {
-    text(messageOrUnprintable(key));
+    text(errors::messageOrUnprintable(key));
 }
 
 void ReportWriter::lineEnd() {

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "runtime/message_catalogue.h"
+#include "errors/message_catalogue.h"
+#include "errors/run_time_error.h"
 
 namespace runtime {
 
@@ -17,21 +18,21 @@ constexpr auto errorWaitPause = std::chrono::milliseconds(50);
 
 }  // namespace
 
-std::string formatLocation(ProgramLocation location) {
+std::string formatLocation(errors::ProgramLocation location) {
     char text[10];
     std::snprintf(text, sizeof text, "%04X:%04X", location.segment, location.offset);
     return text;
 }
 
-void writeFatalReport(ReportWriter& writer, std::uint16_t code, ProgramLocation location) {
+void writeFatalReport(ReportWriter& writer, std::uint16_t code, errors::ProgramLocation location) {
     writer.lineEnd();
-    writer.message(messageKey(code));
-    if (code < firstStartUpError) {
+    writer.message(errors::messageKey(code));
+    if (code < errors::firstStartUpError) {
         // No line-number table: nothing stands between " in " and "module ".
-        writer.message(message::in);
-        writer.message(message::module);
+        writer.message(errors::message::in);
+        writer.message(errors::message::module);
         writer.text(moduleName);
-        writer.message(message::atAddress);
+        writer.message(errors::message::atAddress);
         writer.text(formatLocation(location));
     }
     writer.lineEnd();
@@ -48,7 +49,7 @@ void writeFloatingPointNotLoaded(ReportWriter& writer) {
 
 void errorWait(ReportWriter& writer, platform::Platform& platform) {
     writer.lineEnd();
-    writer.message(message::hitAnyKey);
+    writer.message(errors::message::hitAnyKey);
     std::this_thread::sleep_for(errorWaitPause);
     platform.discardTypedKeys();
     platform.readKey();

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "errors/program_location.h"
 #include "runtime/report_writer.h"
-#include "runtime/run_time_error.h"
 
 namespace runtime {
 
 // "SSSS:OOOO": the segment and the offset as upper-case hexadecimal with leading zeros.
-std::string formatLocation(ProgramLocation location);
+std::string formatLocation(errors::ProgramLocation location);
 
 // A line end, the error's message, for a numbered error the module and the failing location,
 // and a line end. Start-up errors (9800h and above) get no location part.
-void writeFatalReport(ReportWriter& writer, std::uint16_t code, ProgramLocation location);
+void writeFatalReport(ReportWriter& writer, std::uint16_t code, errors::ProgramLocation location);
 
 // The report of a floating-point implementation that could not be installed.
 void writeFloatingPointNotLoaded(ReportWriter& writer);

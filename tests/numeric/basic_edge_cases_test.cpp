@@ -13,9 +13,9 @@
 #include <string>
 #include <variant>
 
+#include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 
 namespace numeric {
 namespace {
@@ -151,7 +151,7 @@ TYPED_TEST(BasicEdgeCases, GiveTheirResultOrRunTimeError) {
         Expected actual;
         try {
             actual = edgeCase.run(unit);
-        } catch (const runtime::RunTimeError& error) {
+        } catch (const errors::RunTimeError& error) {
             actual = RaisesError{error.code()};
         }
         EXPECT_EQ(describe(actual), describe(edgeCase.expected));

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "number_text_support.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "support/number_text_support.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "errors/run_time_error.h"
 #include "numeric/edge_biased_operands.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 
 #ifdef ARCSINE_HAS_X87
 
@@ -106,7 +106,7 @@ Outcome run(Arithmetic& unit, const Operation& operation, const Operands& operan
     Outcome outcome;
     try {
         outcome = operation.step(unit, operands);
-    } catch (const runtime::RunTimeError& error) {
+    } catch (const errors::RunTimeError& error) {
         outcome.error = error.code();
     }
     outcome.flags = unit.exceptionFlags();

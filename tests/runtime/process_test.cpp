@@ -7,10 +7,12 @@
 #include <cerrno>
 
 #include "console/output/print_items.h"
+#include "errors/normal_end.h"
+#include "errors/run_time_error.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/normal_end.h"
 #include "runtime/report_writer.h"
 #include "runtime/reports.h"
+#include "support/fixed_selector.h"
 #include "support/sim_keys.h"
 
 namespace runtime {
@@ -18,13 +20,16 @@ namespace {
 
 using platform::sim::ProcessEnded;
 using platform::sim::SimPlatform;
+using testing_support::FixedSelector;
 using testing_support::typed;
 
-constexpr ProgramLocation failingStep{0x0001, 0x0042};
+constexpr errors::ProgramLocation failingStep{0x0001, 0x0042};
 
-// Runs the body on the platform and gives the exit code the process ended with.
-int run(SimPlatform& sim, const ProgramBody& body) {
+// Runs the body on the platform, with the machine's arithmetics unless a selector is given,
+// and gives the exit code the process ended with.
+int run(SimPlatform& sim, const ProgramBody& body, ArithmeticSelector* arithmetics = nullptr) {
     try {
+        if (arithmetics != nullptr) runProcess(sim, body, *arithmetics);
         runProcess(sim, body);
     } catch (const ProcessEnded& ended) {
         return ended.exitCode;
@@ -32,9 +37,9 @@ int run(SimPlatform& sim, const ProgramBody& body) {
 }
 
 ProgramBody raising(std::uint16_t code) {
-    return [code](RunServices&) {
-        markProgramLocation(failingStep);
-        raiseError(code);
+    return [code](RunServices& services) {
+        services.steps.mark(failingStep);
+        errors::raiseError(code);
     };
 }
 
@@ -53,9 +58,9 @@ TEST(StartUp, AnOrdinaryRunWritesNothingAndEndsWithZero) {
 
 TEST(StartUp, BreakCheckingIsOffForTheBodyAndGivenBackOnEveryRoad) {
     const std::pair<const char*, ProgramBody> roads[] = {
-        {"normal end", [](RunServices&) { normalEnd(); }},
-        {"fatal error", raising(overflow)},
-        {"break", raising(breakKey)},
+        {"normal end", [](RunServices&) { errors::normalEnd(); }},
+        {"fatal error", raising(errors::overflow)},
+        {"break", raising(errors::breakKey)},
     };
     for (bool before : {true, false}) {
         for (const auto& [name, body] : roads) {
@@ -80,7 +85,7 @@ TEST(StartUp, RedirectionFlagsFollowTheStandardStreams) {
             SimPlatform sim;
             sim.inputIsConsole = inputConsole;
             sim.outputIsConsole = outputConsole;
-            RedirectionFlags seen;
+            platform::RedirectionFlags seen;
             run(sim, [&](RunServices& services) { seen = services.redirection; });
             EXPECT_EQ(seen.input, !inputConsole);
             EXPECT_EQ(seen.output, !outputConsole);
@@ -131,6 +136,62 @@ TEST(StartUp, OldPlatformVersionsEndBeforeTheBody) {
     }
 }
 
+TEST(StartUp, TheBodyComputesOnTheChosenArithmeticInTheRunsState) {
+    SimPlatform sim;
+    sim.setEnvironment({"NO87="});
+    FixedSelector selector;
+    selector.arithmetic.setControlWord(0x037F);
+    numeric::Arithmetic* given = nullptr;
+    std::uint16_t word = 0;
+    EXPECT_EQ(run(
+                  sim,
+                  [&](RunServices& services) {
+                      given = &services.arithmetic;
+                      word = services.arithmetic.controlWord();
+                  },
+                  &selector),
+              0);
+    EXPECT_EQ(given, &selector.arithmetic);
+    EXPECT_EQ(word, numeric::runControlWord);
+    EXPECT_EQ(selector.asked, true);
+}
+
+// No implementation installed: the report, then the end with 255 before anything was changed,
+// the echo of the switch having come first.
+TEST(StartUp, AFloatingPointSelectionThatFailsEndsWith255) {
+    const std::string report = "\r\nrun-time error R6002\r\n- floating point not loaded\r\n";
+    for (const char* value : {"", "on"}) {
+        SCOPED_TRACE(value);
+        SimPlatform sim;
+        sim.outputIsConsole = false;
+        if (*value != '\0') sim.setEnvironment({std::string("NO87=") + value});
+        sim.breakCheckingOn = true;
+        sim.inputFailure = EIO;
+        FixedSelector failing(false);
+        bool ran = false;
+        EXPECT_EQ(run(
+                      sim, [&](RunServices&) { ran = true; }, &failing),
+                  255);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(sim.standardOutput, (*value != '\0' ? std::string(value) + "\r\n" : "") + report);
+        EXPECT_TRUE(sim.breakCheckingOn);
+        // No critical-error handler was installed: a failing read still ends quietly.
+        EXPECT_EQ(sim.readStandardInput(), std::nullopt);
+    }
+}
+
+TEST(StartUp, AFloatingPointSelectionThatFailsOnTheConsoleHasNoErrorWait) {
+    SimPlatform sim;
+    sim.cursor = {4, 1};
+    FixedSelector failing(false);
+    EXPECT_EQ(run(
+                  sim, [](RunServices&) {}, &failing),
+              255);  // a key read would throw
+    EXPECT_EQ(sim.rowText(5), "run-time error R6002");
+    EXPECT_EQ(sim.rowText(6), "- floating point not loaded");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{7, 1}));
+}
+
 TEST(StartUp, AStartUpErrorOnTheConsoleHasNoErrorWait) {
     SimPlatform sim;
     sim.cursor = {4, 1};
@@ -145,11 +206,11 @@ TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
         std::uint16_t code;
         std::string message;
     };
-    for (const Case& c :
-         {Case{overflow, "Overflow"}, Case{illegalFunctionCall, "Illegal function call"},
-          Case{divisionByZero, "Division by zero"},
-          Case{inputPastEndOfFile, "Input past end of file"}, Case{99, "Unprintable error"},
-          Case{255, "Unprintable error"}}) {
+    for (const Case& c : {Case{errors::overflow, "Overflow"},
+                          Case{errors::illegalFunctionCall, "Illegal function call"},
+                          Case{errors::divisionByZero, "Division by zero"},
+                          Case{errors::inputPastEndOfFile, "Input past end of file"},
+                          Case{99, "Unprintable error"}, Case{255, "Unprintable error"}}) {
         for (bool inputConsole : {true, false}) {
             SimPlatform sim;
             sim.outputIsConsole = false;
@@ -161,11 +222,26 @@ TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
     }
 }
 
+TEST(FatalError, TheArithmeticIsInTheRunsStateAgainForTheReport) {
+    SimPlatform sim;
+    sim.outputIsConsole = false;
+    FixedSelector selector;
+    EXPECT_EQ(run(
+                  sim,
+                  [](RunServices& services) {
+                      services.arithmetic.setControlWord(0x037F);
+                      errors::raiseError(errors::overflow);
+                  },
+                  &selector),
+              0);
+    EXPECT_EQ(selector.arithmetic.controlWord(), numeric::runControlWord);
+}
+
 TEST(FatalError, OnlyInputRedirectedHasNoErrorWaitEither) {
     SimPlatform sim;
     sim.inputIsConsole = false;
     sim.cursor = {2, 1};
-    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(run(sim, raising(errors::overflow)), 0);
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(5), "");
 }
@@ -175,7 +251,7 @@ TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
     sim.cursor = {2, 1};
     sim.keys = typed("a");            // typed ahead: discarded
     sim.keysTypedLater = typed("b");  // ends the wait
-    EXPECT_EQ(run(sim, raising(overflow)), 0);
+    EXPECT_EQ(run(sim, raising(errors::overflow)), 0);
     EXPECT_EQ(sim.rowText(2), "");
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(4), "");
@@ -192,7 +268,7 @@ TEST(FatalError, ReportWriterNeverTakesTheConsoleBelowTheWindowBottom) {
     sim.keysTypedLater = typed("k");
     run(sim, [](RunServices& services) {
         console::writeText(services.console, "last", console::Separator::stayOnLine);
-        raiseError(overflow);
+        errors::raiseError(errors::overflow);
     });
     // The machine's own output scrolled the whole screen; the console stays on row 24.
     EXPECT_EQ(sim.cursor, (platform::CursorPosition{24, 1}));
@@ -208,7 +284,7 @@ TEST(FatalError, AReadFailureOfRedirectedInputIsACriticalError) {
         sim.inputFailure = errorNumber;
         EXPECT_EQ(run(sim,
                       [](RunServices& services) {
-                          markProgramLocation(failingStep);
+                          services.steps.mark(failingStep);
                           services.platform.readStandardInput();
                       }),
                   0);
@@ -227,7 +303,7 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
                   [](RunServices& services) {
                       console::writeText(services.console, "Input x? 12",
                                          console::Separator::stayOnLine);
-                      raiseError(breakKey);
+                      errors::raiseError(errors::breakKey);
                   }),
               0);
     EXPECT_EQ(sim.rowText(2), "Input x? 12*Break*");
@@ -238,14 +314,14 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
 TEST(BreakReport, OnRedirectedOutputHasNoLineEndsAndNoWait) {
     SimPlatform sim;
     sim.outputIsConsole = false;
-    EXPECT_EQ(run(sim, raising(breakKey)), 0);
+    EXPECT_EQ(run(sim, raising(errors::breakKey)), 0);
     EXPECT_EQ(sim.standardOutput, "*Break*");
 }
 
 TEST(Reports, FloatingPointNotLoaded) {
     SimPlatform sim;
     sim.outputIsConsole = false;
-    RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     console::Console console(sim, flags);
     ReportWriter writer(sim, console);
     writeFloatingPointNotLoaded(writer);

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
 
 namespace console {
 
 using KeyText = std::string;
 
 // With standard input redirected it reads one byte, and ends the program normally
-// (runtime::normalEnd) at the end of the input.
-KeyText keyPoll(platform::Platform& platform, const runtime::RedirectionFlags& redirection);
+// (errors::normalEnd) at the end of the input.
+KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& redirection);
 
 // Byte by byte as unsigned codes over the common length, then the shorter is the lesser:
 // negative, 0 or positive.

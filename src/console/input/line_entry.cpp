@@ -3,13 +3,44 @@
 // type-ahead is not slowed by one redraw per character.
 #include "console/input/line_entry.h"
 
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
 namespace console {
 
 LineEntry::LineEntry(Console& console, platform::Platform& platform,
-                     const runtime::RedirectionFlags& redirection)
+                     const platform::RedirectionFlags& redirection)
     : console_(console), platform_(platform), redirection_(redirection) {}
+
+// Nothing when the key table discards the key.
+inline std::optional<KeyCode> LineEntry::readKeyCode() {
+    if (!redirection_.input) return convertKey(platform_.readKey(), ControlMap::on);
+    std::optional<std::uint8_t> byte = platform_.readStandardInput();
+    if (!byte) endOfInput();
+    // The byte 254 is the marker of the extended-key code: it comes out as a key without a
+    // meaning in the editor.
+    if (*byte == 0xFE) return KeyCode{KeyKind::extended, 0xFE};
+    return mapControlCharacter(*byte);
+}
+
+inline void LineEntry::dispatch(KeyCode key) {
+    switch (key.kind) {
+        case KeyKind::character:
+            addToBatch(static_cast<char>(key.code));
+            return;
+        case KeyKind::extended:
+            applyBatch();
+            beep();
+            return;
+        case KeyKind::function:
+            applyBatch();
+            if (key.code >= pastF12) beep();
+            return;
+        case KeyKind::editing:
+            applyBatch();
+            edit(key.code);
+            return;
+    }
+}
 
 const LineBuffer& LineEntry::enter() {
     line_ = {};
@@ -33,44 +64,13 @@ const LineBuffer& LineEntry::enter() {
     return line_;
 }
 
-// Nothing when the key table discards the key.
-std::optional<KeyCode> LineEntry::readKeyCode() {
-    if (!redirection_.input) return convertKey(platform_.readKey(), ControlMap::on);
-    std::optional<std::uint8_t> byte = platform_.readStandardInput();
-    if (!byte) endOfInput();
-    // The byte 254 is the marker of the extended-key code: it comes out as a key without a
-    // meaning in the editor.
-    if (*byte == 0xFE) return KeyCode{KeyKind::extended, 0xFE};
-    return mapControlCharacter(*byte);
-}
-
 // The characters typed before the end are shown first, so that the screen holds the whole text
 // when the error is reported.
 void LineEntry::endOfInput() {
     applyBatch();
     console_.route(Routing::normal);
     cursorToEnd();
-    runtime::raiseError(runtime::inputPastEndOfFile);
-}
-
-void LineEntry::dispatch(KeyCode key) {
-    switch (key.kind) {
-        case KeyKind::character:
-            addToBatch(static_cast<char>(key.code));
-            return;
-        case KeyKind::extended:
-            applyBatch();
-            beep();
-            return;
-        case KeyKind::function:
-            applyBatch();
-            if (key.code >= pastF12) beep();
-            return;
-        case KeyKind::editing:
-            applyBatch();
-            edit(key.code);
-            return;
-    }
+    errors::raiseError(errors::inputPastEndOfFile);
 }
 
 const LineEntry::EditingEntry LineEntry::editingTable[16] = {
@@ -133,7 +133,7 @@ void LineEntry::breakEntry() {
     console_.route(Routing::normal);
     cursorToEnd();
     platform_.discardTypedKeys();
-    runtime::raiseError(runtime::breakKey);
+    errors::raiseError(errors::breakKey);
 }
 
 }  // namespace console

@@ -8,7 +8,7 @@
 #include "console/input/key_codes.h"
 #include "console/output/console.h"
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
 
 namespace console {
 
@@ -22,10 +22,10 @@ struct LineBuffer {
 class LineEntry {
   public:
     LineEntry(Console& console, platform::Platform& platform,
-              const runtime::RedirectionFlags& redirection);
+              const platform::RedirectionFlags& redirection);
 
     // One entry. At the end of redirected input it raises error 62 "Input past end of file";
-    // on the break key it raises runtime::breakKey after moving to the end of the text.
+    // on the break key it raises errors::breakKey after moving to the end of the text.
     const LineBuffer& enter();
 
     // The text as it stands and the entry cursor, 0 to its length.
@@ -71,7 +71,10 @@ class LineEntry {
     void deleteAtCursor();
 
     // The text and its picture on the screen.
-    void addToBatch(char character);
+    void addToBatch(char character) {
+        if (batchLength_ == batchCapacity) applyBatch();
+        batch_[batchLength_++] = character;
+    }
     void applyBatch();
     void record(int first);
     void removeAt(int index);
@@ -90,7 +93,7 @@ class LineEntry {
 
     Console& console_;
     platform::Platform& platform_;
-    const runtime::RedirectionFlags& redirection_;
+    const platform::RedirectionFlags& redirection_;
     LineBuffer line_;
     int cursor_ = 0;
     bool insert_ = false;

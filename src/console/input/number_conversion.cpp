@@ -5,7 +5,7 @@
 #include "console/input/decimal_number.h"
 #include "console/input/line_characters.h"
 #include "console/input/radix_number.h"
-#include "runtime/run_time_error.h"
+#include "errors/run_time_error.h"
 
 namespace console {
 
@@ -30,10 +30,10 @@ const unsigned char* applySuffix(const unsigned char* p, const NumberText& numbe
         case '!':
             return p + 1;
         case '%':
-            if (number.notInt16) runtime::raiseError(runtime::typeMismatch);
+            if (number.notInt16) errors::raiseError(errors::typeMismatch);
             return p + 1;
         case '&':
-            if (number.notInt32) runtime::raiseError(runtime::typeMismatch);
+            if (number.notInt32) errors::raiseError(errors::typeMismatch);
             return p + 1;
         default:
             return p;
@@ -54,7 +54,7 @@ ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line,
         decimalNumber(arithmetic, text, path, number);
     }
     p = applySuffix(p, number);
-    if (number.overflow) runtime::raiseError(runtime::overflow);
+    if (number.overflow) errors::raiseError(errors::overflow);
 
     p = skipOuterBlanks(p);
     ConvertedNumber result{.value = number.value,

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "console/input/number_conversion.h"
-#include "runtime/message_catalogue.h"
-#include "runtime/run_time_error.h"
+#include "errors/message_catalogue.h"
+#include "errors/run_time_error.h"
 
 namespace console {
 
 PromptedInput::PromptedInput(Console& console, platform::Platform& platform,
-                             const runtime::RedirectionFlags& redirection,
+                             const platform::RedirectionFlags& redirection,
                              numeric::Arithmetic& arithmetic)
     : console_(console),
       redirection_(redirection),
@@ -25,7 +25,7 @@ void PromptedInput::ask(const InputRequest& request, std::span<double* const> de
         endTypedLine(request);
         if (convertLine(line, held)) break;
         console_.lineEnd();
-        writeCharacters(*runtime::findMessage(runtime::message::redoFromStart));
+        writeCharacters(*errors::findMessage(errors::message::redoFromStart));
         console_.lineEnd();
     }
     for (std::size_t item = 0; item < held.size(); ++item) *destinations[item] = held[item];
@@ -51,11 +51,11 @@ bool PromptedInput::convertLine(const LineBuffer& line, std::span<double> held) 
     std::size_t position = 0;
     for (std::size_t item = 0; item < held.size(); ++item) {
         ConvertedNumber number;
-        const std::uint16_t error = runtime::underRedoHook(
+        const std::uint16_t error = errors::errorCodeRaisedBy(
             [&] { number = convertNumber(arithmetic_, line.text, position); });
         if (error != 0) {
             console_.lineEnd();
-            if (auto message = runtime::findMessage(runtime::messageKey(error))) {
+            if (auto message = errors::findMessage(errors::messageKey(error))) {
                 writeCharacters(*message);
             }
             return false;

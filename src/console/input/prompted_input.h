@@ -10,7 +10,7 @@
 #include "console/output/console.h"
 #include "numeric/arithmetic.h"
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
 
 namespace console {
 
@@ -23,7 +23,7 @@ struct InputRequest {
 class PromptedInput {
   public:
     PromptedInput(Console& console, platform::Platform& platform,
-                  const runtime::RedirectionFlags& redirection, numeric::Arithmetic& arithmetic);
+                  const platform::RedirectionFlags& redirection, numeric::Arithmetic& arithmetic);
 
     // One double item per destination, in order, separated by "," on the line.
     void ask(const InputRequest& request, std::span<double* const> destinations);
@@ -34,7 +34,7 @@ class PromptedInput {
     bool convertLine(const LineBuffer& line, std::span<double> held);
 
     Console& console_;
-    const runtime::RedirectionFlags& redirection_;
+    const platform::RedirectionFlags& redirection_;
     numeric::Arithmetic& arithmetic_;
     LineEntry lineEntry_;
 };

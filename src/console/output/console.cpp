@@ -12,7 +12,7 @@ constexpr std::uint8_t bell = 0x07, tabCharacter = 0x09, lineFeed = 0x0A, window
 
 }  // namespace
 
-Console::Console(platform::Platform& platform, const runtime::RedirectionFlags& redirection)
+Console::Console(platform::Platform& platform, const platform::RedirectionFlags& redirection)
     : platform_(platform), redirection_(redirection) {}
 
 void Console::setUp() {

@@ -7,7 +7,7 @@
 
 #include "console/output/console_state.h"
 #include "platform/platform.h"
-#include "runtime/redirection_flags.h"
+#include "platform/redirection_flags.h"
 
 namespace console {
 
@@ -18,7 +18,7 @@ enum class Routing { normal, screen, nowhere };
 class Console {
   public:
     // The flags are read at every character: start-up sets them after the console set-up.
-    Console(platform::Platform& platform, const runtime::RedirectionFlags& redirection);
+    Console(platform::Platform& platform, const platform::RedirectionFlags& redirection);
 
     // Reads the display size, cursor position and shape; once, before any output.
     void setUp();
@@ -60,7 +60,7 @@ class Console {
     void showPositionHidden();
 
     platform::Platform& platform_;
-    const runtime::RedirectionFlags& redirection_;
+    const platform::RedirectionFlags& redirection_;
     ConsoleState state_;
     Routing routing_ = Routing::normal;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/output/display_form.h"
-#include "numeric/select_arithmetic.h"
 
 namespace console {
 
@@ -32,9 +31,10 @@ void writeText(Console& console, std::string_view text, Separator separator) {
     printItem(console, text, separator);
 }
 
-void writeNumber(Console& console, double value, Separator separator) {
+void writeNumber(Console& console, numeric::Arithmetic& arithmetic, double value,
+                 Separator separator) {
     // The trailing blank belongs to the item: a number fits only if its blank fits too.
-    std::string itemText = displayForm(numeric::currentArithmetic(), value) + ' ';
+    std::string itemText = displayForm(arithmetic, value) + ' ';
     printItem(console, itemText, separator);
 }
 

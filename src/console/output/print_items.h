@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "console/output/console.h"
+#include "numeric/arithmetic.h"
 
 namespace console {
 
 enum class Separator { stayOnLine, endLine };
 
 void writeText(Console& console, std::string_view text, Separator separator);
-// The display form is computed on the arithmetic chosen at start-up.
-void writeNumber(Console& console, double value, Separator separator);
+// The display form is computed on the arithmetic given.
+void writeNumber(Console& console, numeric::Arithmetic& arithmetic, double value,
+                 Separator separator);
 
 }  // namespace console

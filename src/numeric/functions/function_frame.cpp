@@ -1,5 +1,5 @@
+#include "errors/run_time_error.h"
 #include "numeric/functions/function_call.h"
-#include "runtime/run_time_error.h"
 
 namespace numeric::functions {
 
@@ -24,8 +24,7 @@ bool reported(MathFailure failure, std::uint16_t callerWord) {
 }
 
 std::uint16_t errorCode(MathFailure failure) {
-    return failure == MathFailure::overflowFailure ? runtime::overflow
-                                                   : runtime::illegalFunctionCall;
+    return failure == MathFailure::overflowFailure ? errors::overflow : errors::illegalFunctionCall;
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ Extended FunctionFrame::finish(const Outcome& outcome) {
     // error goes on with the arithmetic as it left it.
     arithmetic_.setControlWord(callerWord_);
     arithmetic_.clearExceptions();
-    if (reported(outcome.failure, callerWord_)) runtime::raiseError(errorCode(outcome.failure));
+    if (reported(outcome.failure, callerWord_)) errors::raiseError(errorCode(outcome.failure));
     return outcome.value;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 // The screen and keyboard of a terminal: raw mode for the whole run, PC character cells drawn
-// with a few control sequences, and the terminal given back as it was found on every way out.
-// The sequences, and the fallback for terminals that cannot take them, are listed at the top
-// of terminal.cpp.
+// with a few control sequences or as a teletype, and the terminal given back as it was found
+// on every way out. The sequences, and the fallback for terminals that cannot take them, are
+// listed at the top of terminal.cpp.
 
-#include <termios.h>
-
-#include <csignal>
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
+#include "platform/posix/screen_output.h"
 #include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/terminal_modes.h"
 #include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
@@ -46,23 +44,24 @@ class Terminal {
     // Asks the terminal the first time, waiting at most about 200 ms, and keeps the keys typed
     // meanwhile; later calls give where the cursor was last placed.
     CursorPosition queryCursorPosition();
-    // The shape reported for the cursor found at start: shown as the terminal's default.
-    static constexpr CursorShape startShape{6, 7};
+    static constexpr CursorShape startShape = ScreenOutput::startShape;
 
-    void placeCursor(CursorPosition position);
-    void setCursorShape(CursorShape shape);
-    void storeCell(CursorPosition position, std::uint8_t code);
-    void scrollUp(RowRange rows);
-    void clearRows(RowRange rows);
-    void beep() { buffer_.append("\a"); }
+    void placeCursor(CursorPosition position) { screen_->placeCursor(position); }
+    void setCursorShape(CursorShape shape) { screen_->setCursorShape(shape); }
+    void storeCell(CursorPosition position, std::uint8_t code) {
+        screen_->storeCell(position, code);
+    }
+    void scrollUp(RowRange rows) { screen_->scrollUp(rows); }
+    void clearRows(RowRange rows) { screen_->clearRows(rows); }
+    void beep() { screen_->beep(); }
     // Bytes of standard output or of direct console output, shown as a teletype would.
-    void writeTeletype(std::string_view bytes);
+    void writeTeletype(std::string_view bytes) { screen_->writeTeletype(bytes); }
 
     // The keyboard writes out the pending output before it waits.
     TerminalKeyboard& keyboard() { return *keyboard_; }
 
-    bool signalsFromKeysAtStart() const { return (original_.c_lflag & ISIG) != 0; }
-    void setSignalsFromKeys(bool on);
+    bool signalsFromKeysAtStart() const { return modes_.signalsFromKeysAtStart(); }
+    void setSignalsFromKeys(bool on) { modes_.setRaw(on); }
 
     // Another buffer the signal path writes out before it gives the terminal back.
     void setCompanion(OutputBuffer* companion) { companion_ = companion; }
@@ -78,43 +77,16 @@ class Terminal {
     static void resumeFromSignal();
 
   private:
-    struct Position {
-        volatile std::sig_atomic_t row = 0;  // 0: not known
-        volatile std::sig_atomic_t column = 0;
-        void set(CursorPosition position) {
-            row = position.row;
-            column = position.column;
-        }
-        bool is(CursorPosition position) const {
-            return row == position.row && column == position.column;
-        }
-    };
-    void moveTo(CursorPosition position);
-    void moveTeletype(CursorPosition position);
-    void appendGlyph(std::uint8_t code);
-    void advanceAfterGlyph();
-    void lineFeedMoves();
-    std::uint8_t& shadow(CursorPosition position);
-    std::size_t restoreSequence(char* out) const;
-    void setMode(bool signalsFromKeys);
-
     OutputBuffer buffer_;
     int input_;
     int owned_;
-    TerminalOptions options_;
     ScreenSize size_;
-    termios original_{};
-    termios run_{};
-    bool restored_ = false;
-    bool queried_ = false;
-    Position at_;      // where the terminal's cursor stands
-    Position wanted_;  // where the cursor is to be shown
-    volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
-    volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
-    CursorShape shownShape_ = startShape;
-    std::vector<std::uint8_t> shadow_;  // the codes on the screen, for the teletype's moves
+    TerminalModes modes_;
+    std::unique_ptr<ScreenOutput> screen_;
     std::optional<TerminalKeyboard> keyboard_;
     OutputBuffer* companion_ = nullptr;
+    bool restored_ = false;
+    bool queried_ = false;
 };
 
 }  // namespace platform::posix

@@ -1,6 +1,6 @@
 #include "platform/posix/terminfo_keys.h"
 
-#include "platform/posix/environment_lookup.h"
+#include "platform/environment_lookup.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "platform/windows/console_keyboard.h"
 
+#include <algorithm>
+
 #include "platform/windows/console_control.h"
 #include "platform/windows/key_events.h"
 
@@ -58,17 +60,19 @@ bool ConsoleKeyboard::wait(DWORD milliseconds) {
     return woken != WAIT_TIMEOUT;
 }
 
+// A negative rest has no limit: only a key ends it, or a break, which is a key record here.
 bool ConsoleKeyboard::keyArrives(int milliseconds) {
-    if (milliseconds > 0 && keys_.empty()) beforeWait_();
-    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    if (milliseconds != 0 && keys_.empty()) beforeWait_();
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max(milliseconds, 0));
     for (;;) {
         if (takeBreak()) keys_.push_back({0, 0});
         takeEvents();
         if (!keys_.empty()) return true;
         const ULONGLONG now = GetTickCount64();
-        if (now >= deadline || !wait(static_cast<DWORD>(deadline - now))) {
-            return !keys_.empty();
-        }
+        const DWORD rest = milliseconds < 0  ? INFINITE
+                           : now >= deadline ? 0
+                                             : static_cast<DWORD>(deadline - now);
+        if (rest == 0 || !wait(rest)) return !keys_.empty();
     }
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/input/key_poll.h"
+#include "errors/normal_end.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/normal_end.h"
 
 namespace console {
 namespace {
@@ -56,11 +56,11 @@ TEST(KeyPoll, RedirectedInputGivesBytesAndEndsAtTheEnd) {
     platform::sim::SimPlatform sim;
     sim.inputIsConsole = false;
     sim.standardInput = {0x00, 0xFE, 'x'};
-    const runtime::RedirectionFlags redirected{false, true};
+    const platform::RedirectionFlags redirected{false, true};
     EXPECT_EQ(keyPoll(sim, redirected), std::string(1, '\0'));
     EXPECT_EQ(keyPoll(sim, redirected), "\xfe");
     EXPECT_EQ(keyPoll(sim, redirected), "x");
-    EXPECT_THROW(keyPoll(sim, redirected), runtime::NormalEnd);
+    EXPECT_THROW(keyPoll(sim, redirected), errors::NormalEnd);
 }
 
 TEST(CompareTexts, BytesUnsignedThenLength) {

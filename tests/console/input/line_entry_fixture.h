@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/input/line_entry.h"
+#include "errors/run_time_error.h"
 #include "platform/sim/sim_platform.h"
-#include "runtime/run_time_error.h"
 
 namespace console::testing {
 
@@ -49,7 +49,7 @@ inline std::vector<KeyRecord> repeated(KeyRecord key, int count) {
 
 struct EntryRun {
     explicit EntryRun(platform::ScreenSize size = {}, platform::CursorPosition start = {1, 1},
-                      runtime::RedirectionFlags redirected = {})
+                      platform::RedirectionFlags redirected = {})
         : sim(size), flags(redirected), console(sim, flags), entry(console, sim, flags) {
         sim.cursor = start;
         sim.slowTypist = true;
@@ -72,7 +72,7 @@ struct EntryRun {
             const LineBuffer& line = entry.enter();
             checkInvariants(line);
             return std::string(line.text, static_cast<std::size_t>(line.length));
-        } catch (const runtime::RunTimeError& error) {
+        } catch (const errors::RunTimeError& error) {
             raised = error.code();
             return std::nullopt;
         }
@@ -87,7 +87,7 @@ struct EntryRun {
     }
 
     platform::sim::SimPlatform sim;
-    runtime::RedirectionFlags flags;
+    platform::RedirectionFlags flags;
     Console console;
     LineEntry entry;
     int raised = 0;

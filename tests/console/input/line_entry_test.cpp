@@ -338,7 +338,7 @@ TEST(LineEntryBreak, BreakKeysMoveToTheEndAndDiscardTypeAhead) {
         run.prompt("? ");
         run.type(keys({"123", left, left, breakKey, "456", enter}));
         EXPECT_EQ(run.enter(), std::nullopt);
-        EXPECT_EQ(run.raised, runtime::breakKey);
+        EXPECT_EQ(run.raised, errors::breakKey);
         EXPECT_EQ(run.sim.rowText(1), "? 123");
         EXPECT_EQ(run.cursor(), (CursorPosition{1, 6}));
         EXPECT_TRUE(run.sim.keys.empty());
@@ -350,14 +350,14 @@ TEST(LineEntryBreak, AsTheFirstKey) {
     run.prompt("? ");
     run.type(keys({ctrlC}));
     EXPECT_EQ(run.enter(), std::nullopt);
-    EXPECT_EQ(run.raised, runtime::breakKey);
+    EXPECT_EQ(run.raised, errors::breakKey);
     EXPECT_EQ(run.cursor(), (CursorPosition{1, 3}));
 }
 
 // Every combination of redirected streams: what reaches the screen and standard output.
 struct RedirectionCase {
     std::string name;
-    runtime::RedirectionFlags redirected;
+    platform::RedirectionFlags redirected;
     std::vector<KeyRecord> keys;  // from the keyboard
     std::string bytes;            // from redirected standard input
     std::optional<std::string> text;
@@ -367,7 +367,7 @@ struct RedirectionCase {
 };
 
 std::vector<RedirectionCase> redirectionCases() {
-    const runtime::RedirectionFlags none{}, out{true, false}, in{false, true}, both{true, true};
+    const platform::RedirectionFlags none{}, out{true, false}, in{false, true}, both{true, true};
     return {
         {"console both ways", none, keys({"0.5", left, left, enter}), "", "0.5", "? 0.5", ""},
         {"output redirected: the echo is on the screen, the line once on the output", out,
@@ -394,7 +394,7 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "? 0.5",
          "",
-         runtime::inputPastEndOfFile},
+         errors::inputPastEndOfFile},
         {"input redirected: a line without an end is shown before the error",
          in,
          {},
@@ -402,7 +402,7 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "? 0.5",
          "",
-         runtime::inputPastEndOfFile},
+         errors::inputPastEndOfFile},
         {"input redirected: tab, the byte 0 as 254, the byte 254 refused",
          in,
          {},
@@ -418,7 +418,7 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "? 12",
          "",
-         runtime::breakKey},
+         errors::breakKey},
         {"both redirected: nothing on the screen, the line once on the output",
          both,
          {},
@@ -448,7 +448,7 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "",
          "? 0.5",
-         runtime::inputPastEndOfFile},
+         errors::inputPastEndOfFile},
     };
 }
 

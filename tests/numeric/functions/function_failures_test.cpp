@@ -10,8 +10,8 @@
 namespace function_test {
 namespace {
 
-constexpr std::uint16_t illegalFunctionCall = runtime::illegalFunctionCall;
-constexpr std::uint16_t overflow = runtime::overflow;
+constexpr std::uint16_t illegalFunctionCall = errors::illegalFunctionCall;
+constexpr std::uint16_t overflow = errors::overflow;
 
 constexpr std::uint16_t invalidMasked = numeric::runControlWord | numeric::invalidOperation;
 constexpr std::uint16_t overflowMasked = numeric::runControlWord | numeric::overflowException;

@@ -16,11 +16,11 @@
 #include <string>
 #include <tuple>
 
+#include "errors/run_time_error.h"
 #include "numeric/arithmetic.h"
 #include "numeric/functions/functions.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "runtime/run_time_error.h"
 
 namespace numeric {
 
@@ -97,7 +97,7 @@ template <typename Action>
 std::optional<std::uint16_t> raisedError(Action action) {
     try {
         action();
-    } catch (const runtime::RunTimeError& error) {
+    } catch (const errors::RunTimeError& error) {
         return error.code();
     }
     return std::nullopt;

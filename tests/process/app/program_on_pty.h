@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pty_run.h"
+#include "support/pty_run.h"
 
 namespace app::testing {
 

@@ -12,6 +12,17 @@
 
 namespace testing_support {
 
+std::string readAll(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 std::string programPath() {
     const char* path = std::getenv("ARCSINE_BINARY");
     return path != nullptr ? path : "build/arcsine";
@@ -24,17 +35,6 @@ void writeAll(int fd, const std::string& bytes) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n <= 0) return;  // the program stopped reading: what it read is what counts
         done += static_cast<std::size_t>(n);
-    }
-}
-
-std::string readAll(int fd) {
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
 

@@ -13,6 +13,9 @@ struct ProgramRun {
     int termSignal = 0;  // the signal that ended it, or 0
 };
 
+// Everything read from the descriptor up to its end.
+std::string readAll(int fd);
+
 // build/arcsine, or the path in ARCSINE_BINARY.
 std::string programPath();
 

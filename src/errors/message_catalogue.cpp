@@ -1,0 +1,89 @@
+#include "errors/message_catalogue.h"
+
+#include <array>
+
+namespace errors {
+
+namespace {
+
+struct Record {
+    std::uint16_t key;
+    std::string_view text;
+};
+
+constexpr Record records[] = {
+    {0x1005, "Illegal function call"},
+    {0x1006, "Overflow"},
+    {0x100B, "Division by zero"},
+    {0x100D, "Type mismatch"},
+    {0x1018, "Device timeout"},
+    {0x1019, "Device fault"},
+    {0x101B, "Out of paper"},
+    {0x1039, "Device I/O error"},
+    {0x103E, "Input past end of file"},
+    {0x1044, "Device unavailable"},
+    {0x1046, "Permission denied"},
+    {0x1047, "Disk not ready"},
+    {0x1048, "Disk-media error"},
+    {message::unprintableError, "Unprintable error"},
+    {message::redoFromStart, "Redo from start"},
+    {message::hitAnyKey, "Hit any key to return to system"},
+    {message::in, " in "},
+    {message::module, "module "},
+    {message::atAddress, " at address "},
+    {message::breakReport, "*Break*"},
+    {0x9800, "Requires DOS 2.10 or later"},
+};
+
+constexpr std::string_view marker = "<<FMSG>>";
+constexpr std::uint16_t endKey = 0xFFFF;
+
+constexpr std::size_t storedSize() {
+    std::size_t size = marker.size() + 2;
+    for (const Record& record : records) size += 2 + record.text.size() + 1;
+    return size;
+}
+
+constexpr std::array<std::uint8_t, storedSize()> store() {
+    std::array<std::uint8_t, storedSize()> bytes{};
+    std::size_t at = 0;
+    auto putKey = [&](std::uint16_t key) {
+        bytes[at++] = static_cast<std::uint8_t>(key & 0xFF);
+        bytes[at++] = static_cast<std::uint8_t>(key >> 8);
+    };
+    for (char c : marker) bytes[at++] = static_cast<std::uint8_t>(c);
+    for (const Record& record : records) {
+        putKey(record.key);
+        for (char c : record.text) bytes[at++] = static_cast<std::uint8_t>(c);
+        bytes[at++] = 0;
+    }
+    putKey(endKey);
+    return bytes;
+}
+
+constexpr auto catalogue = store();
+
+}  // namespace
+
+std::optional<std::string_view> findMessage(std::uint16_t key) {
+    std::size_t at = marker.size();
+    for (;;) {
+        const std::uint16_t found =
+            static_cast<std::uint16_t>(catalogue[at] | catalogue[at + 1] << 8);
+        if (found == endKey) return std::nullopt;
+        const char* text = reinterpret_cast<const char*>(catalogue.data() + at + 2);
+        const std::string_view view(text);
+        if (found == key) return view;
+        at += 2 + view.size() + 1;
+    }
+}
+
+std::string_view messageOrUnprintable(std::uint16_t key) {
+    return findMessage(key).value_or(*findMessage(message::unprintableError));
+}
+
+std::span<const std::uint8_t> storedCatalogue() {
+    return catalogue;
+}
+
+}  // namespace errors

@@ -1,0 +1,70 @@
+#include "platform/posix/screen_output.h"
+
+#include <algorithm>
+
+#include "platform/code_page_437.h"
+
+namespace platform::posix {
+
+std::optional<CursorPosition> ScreenOutput::placed() const {
+    if (wanted_.row == 0) return std::nullopt;
+    return CursorPosition{wanted_.row, wanted_.column};
+}
+
+void ScreenOutput::showPlacedCursor() {
+    if (wanted_.row != 0) moveTo({wanted_.row, wanted_.column});
+}
+
+void ScreenOutput::storeCell(CursorPosition position, std::uint8_t code) {
+    moveTo(position);
+    putGlyph(code);
+}
+
+// A window of one row has nothing to move up: it is cleared.
+void ScreenOutput::scrollUp(RowRange rows) {
+    if (rows.top >= rows.bottom) {
+        clearRows(rows);
+    } else {
+        scrollRows(rows);
+    }
+}
+
+void ScreenOutput::appendGlyph(std::uint8_t code) {
+    char bytes[3];
+    if (utf8_) {
+        buffer_.append(utf8Glyph(code, bytes));
+    } else {
+        bytes[0] = asciiGlyph(code);
+        buffer_.append({bytes, 1});
+    }
+}
+
+void ScreenOutput::writeTeletype(std::string_view bytes) {
+    showPlacedCursor();
+    for (char byte : bytes) {
+        auto code = static_cast<std::uint8_t>(byte);
+        switch (code) {
+            case '\r':
+                buffer_.append("\r");
+                at_.column = 1;
+                break;
+            case '\n':
+                buffer_.append("\n");
+                lineFeedMoves();
+                break;
+            case '\b':
+                buffer_.append("\b");
+                at_.column = std::max<int>(1, at_.column - 1);
+                break;
+            case '\a':
+                beep();
+                break;
+            default:
+                putGlyph(code);
+        }
+    }
+    wanted_.row = at_.row;
+    wanted_.column = at_.column;
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,65 @@
+#include "platform/posix/teletype_screen_output.h"
+
+#include <algorithm>
+
+namespace platform::posix {
+
+TeletypeScreenOutput::TeletypeScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8)
+    : ScreenOutput(buffer, size, utf8),
+      shadow_(static_cast<std::size_t>(size.columns * size.rows), ' ') {}
+
+std::vector<std::uint8_t>::iterator TeletypeScreenOutput::rowStart(int row) {
+    return shadow_.begin() + (row - 1) * size_.columns;
+}
+
+std::uint8_t& TeletypeScreenOutput::shadow(CursorPosition position) {
+    return rowStart(position.row)[position.column - 1];
+}
+
+void TeletypeScreenOutput::moveTo(CursorPosition position) {
+    if (at_.is(position)) return;
+    if (at_.row != position.row) {
+        int lines = at_.row != 0 && position.row > at_.row ? position.row - at_.row : 1;
+        for (int i = 0; i < lines; ++i) buffer_.append("\r\n");
+        at_.row = position.row;
+        at_.column = 1;
+    }
+    if (position.column < at_.column) {
+        if (position.column == 1) {
+            buffer_.append("\r");
+        } else {
+            for (int i = position.column; i < at_.column; ++i) buffer_.append("\b");
+        }
+    }
+    for (int column = at_.column; column < position.column; ++column) {
+        appendGlyph(shadow({position.row, std::min(column, size_.columns)}));
+    }
+    at_.column = position.column;
+}
+
+// The teletype has no placement: past the last column the cursor goes on counting.
+void TeletypeScreenOutput::putGlyph(std::uint8_t code) {
+    if (at_.row != 0 && at_.column <= size_.columns) shadow({at_.row, at_.column}) = code;
+    appendGlyph(code);
+    if (at_.row != 0) at_.column = at_.column + 1;
+}
+
+// The teletype scrolls by itself when the next row is reached.
+void TeletypeScreenOutput::scrollRows(RowRange rows) {
+    const auto end = rowStart(rows.bottom + 1);
+    std::fill(std::copy(rowStart(rows.top + 1), end, rowStart(rows.top)), end, ' ');
+    if (at_.row != 0) at_.row = at_.row - 1;
+}
+
+void TeletypeScreenOutput::clearRows(RowRange rows) {
+    std::fill(rowStart(rows.top), rowStart(rows.bottom + 1), ' ');
+    at_.row = 0;
+}
+
+// A line feed moves down one row; on the bottom row the terminal scrolls and the cursor stays.
+void TeletypeScreenOutput::lineFeedMoves() {
+    if (at_.row == 0) return;
+    at_.row = std::min<int>(at_.row + 1, size_.rows);
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Holds the tests' folders to the folders of the code they test: a test of src/X/... lives in
+# tests/X/, or in tests/process/X/ when it starts processes. A test is placed by the headers of
+# src/ it includes, itself or through a fixture of the test tree (the shared helpers under a
+# support/ folder place nothing): its folder is the folder of one of them, or the parent of
+# several it spans, as a test of both arithmetics sits in tests/numeric/. A test that reaches no
+# header of src/ (it runs the built program) need only sit in a folder that src/ has. Names
+# every misplaced test and fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The file a quoted include names, searched as the compiler of the tests does.
+resolve() {  # including file, included name
+    local candidate
+    for candidate in "$(dirname "$1")/$2" "tests/$2" "tests/process/$2" "src/$2"; do
+        if [ -f "$candidate" ]; then
+            echo "$candidate"
+            return
+        fi
+    done
+}
+
+# The folders under src/ of the headers a file reaches, one a line.
+source_folders() {  # file
+    local name file
+    for name in $(sed -n 's/^#include "\(.*\)"/\1/p' "$1"); do
+        file=$(resolve "$1" "$name")
+        case "$file" in
+            src/*) dirname "${file#src/}" ;;
+            */support/*) ;;
+            tests/*) source_folders "$file" ;;
+        esac
+    done
+}
+
+misplaced=0
+report() {  # test, what is wrong
+    echo "$1: $2"
+    misplaced=$((misplaced + 1))
+}
+while read -r test; do
+    folder=$(dirname "${test#tests/}")
+    case "$folder" in
+        process) folder=. ;;
+        process/*) folder=${folder#process/} ;;
+    esac
+    case "$test" in
+        */support/*) report "$test" "a test sits beside the code it tests, not among the helpers"
+                     continue ;;
+    esac
+    if [ ! -d "src/$folder" ]; then
+        report "$test" "src/$folder does not exist"
+        continue
+    fi
+    reached=$(source_folders "$test" | sort -u)
+    spanned=0
+    if [ "$folder" != . ]; then
+        spanned=$(sed -n "s|^$folder/\([^/]*\).*|\1|p" <<<"$reached" | sort -u | wc -l)
+    fi
+    if [ -n "$reached" ] && ! grep -qx "$folder" <<<"$reached" && [ "$spanned" -lt 2 ]; then
+        report "$test" "tests nothing of src/${folder#.}; it belongs in the tests' folder of one of:\
+ $(tr '\n' ' ' <<<"$reached")"
+    fi
+done < <(find tests -name '*_test.cpp' | sort)
+
+[ "$misplaced" -eq 0 ] || echo "$misplaced tests are not in the folder of the code they test"
+exit $((misplaced != 0))
