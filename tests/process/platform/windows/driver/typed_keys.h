@@ -1,0 +1,17 @@
+#pragma once
+// The key events a person makes at a Windows console with a US keyboard, as the console's
+// input records: a press and a release for each key.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace console_driver {
+
+// Text typed as it stands, with named keys in braces: "0.5{Left}{Ins}4{Enter}". A name is a
+// key (Enter, Esc, Tab, Backspace, Ins, Del, Home, End, Left, Right, Up, Down) or a letter,
+// optionally after "C-" for Ctrl: {C-c}, {C-End}. An unknown name gives no events and false.
+bool keyEvents(const std::wstring& typed, std::vector<INPUT_RECORD>& events);
+
+}  // namespace console_driver

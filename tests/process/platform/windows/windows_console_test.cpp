@@ -1,0 +1,179 @@
+// The Windows program on the console that wine gives it on a pseudo-terminal of 80 or 40
+// columns: the console driver types key records and reads back the rows, the attributes and
+// the cursor a person sees. Tables of runs, as the in-memory PC's screen tables, where the
+// console can show them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/windows/console_driver_run.h"
+
+namespace platform::windows::testing {
+namespace {
+
+using Rows = std::vector<std::pair<int, std::string>>;
+
+const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE",
+                  hit = "Hit any key to return to system";
+
+// The error wait discards the keys typed during its pause: the driver waits it out.
+const std::string afterPause = "pause=400";
+
+// The rows from row `first`, and a blank row after them.
+Rows rowsFrom(int first, const std::vector<std::string>& rows) {
+    Rows numbered;
+    for (const std::string& row : rows) numbered.emplace_back(first++, row);
+    numbered.emplace_back(first, "");
+    return numbered;
+}
+
+Rows fromTop(const std::vector<std::string>& rows) {
+    return rowsFrom(1, rows);
+}
+
+Rows withRow(int row, const std::string& text, Rows rows) {
+    rows.emplace_back(row, text);
+    return rows;
+}
+
+class WindowsConsole : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!windowsBuild().empty()) prepareWine();
+    }
+    void SetUp() override {
+        if (windowsBuild().empty()) GTEST_SKIP() << "ARCSINE_WINDOWS_BUILD is not set";
+        if (!std::filesystem::exists(windowsBuild() + "/console_driver.exe")) {
+            GTEST_FAIL() << "no console driver in " << windowsBuild();
+        }
+    }
+};
+
+// A run that went to its end: the driver could take every step and the console was given back.
+void expectWholeRun(const DriverRun& run) {
+    ASSERT_FALSE(run.timedOut);
+    ASSERT_EQ(run.failure, "");
+    ASSERT_FALSE(run.looks.empty());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.givenBack, "input-mode output-mode cursor");
+    for (std::size_t i = 0; i + 1 < run.looks.size(); ++i) {
+        EXPECT_TRUE(run.looks[i].running) << "look " << i + 1;
+    }
+    EXPECT_FALSE(run.looks.back().running);
+}
+
+void expectRows(const Look& look, const Rows& rows) {
+    for (const auto& [row, text] : rows) EXPECT_EQ(look.rows.at(row), text) << "row " << row;
+}
+
+struct RunCase {
+    std::string name;
+    int columns;
+    std::vector<std::string> steps;
+    Rows rows;  // at the end
+    int cursorRow, cursorColumn;
+};
+
+std::vector<RunCase> runCases() {
+    const std::vector<std::string> start = {"start", "wait=Input x?"};
+    auto typing = [&](std::vector<std::string> steps) {
+        steps.insert(steps.begin(), start.begin(), start.end());
+        return steps;
+    };
+    return {
+        {"a typical run", 80, typing({"keys=0.5{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
+         1},
+        {"a complex result", 80, typing({"keys=-2{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? -2",
+                  "The arcsine(-2 )=(-1.570796326794897 , 1.316957896924817 )", "", request}),
+         6, 1},
+        {"40 columns: the fit rule moves the imaginary part to the next row", 40,
+         typing({"keys=-2{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? -2", "The arcsine(-2 )=(-1.570796326794897 ,",
+                  " 1.316957896924817 )", "", request}),
+         7, 1},
+        {"40 columns: a row filled exactly and ended advances one row", 40,
+         typing({"keys=-1e20{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? -1e20", "The arcsine(-1D+20 )=(",
+                  "-1.570796326794897 , 46.74484904044086 )", "", request}),
+         7, 1},
+        {"the editing keys: Home, Del, Ins", 80,
+         typing({"keys=0.5{Home}{Del}{Del}{Ins}.7{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? .75", "The arcsine( .75 )= .848062078981481", "", request}), 6,
+         1},
+        {"the editing keys: Ctrl-End, Esc, Backspace, Left and Right", 80,
+         typing({"keys=0.5999{Left}{Left}{Left}{C-End}12{Esc}0.7{Backspace}2{Left}{Left}"
+                 "{Right}{Ins}5{Enter}",
+                 "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? 0.52", "The arcsine( .52 )= .5468509506959441", "", request}), 6,
+         1},
+        {"a control character and a character of code page 437 are shown as their glyphs", 80,
+         typing({"keys={C-a}{Enter}", "wait=Redo from start", "keys=é{Enter}", "wait=Input x? é",
+                 "keys=1{Enter}", "wait=" + request, "keys=k"}),
+         fromTop({title, "Input x? ☺", "", "Redo from start", "Input x? é", "", "Redo from start",
+                  "Input x? 1", "The arcsine( 1 )= 1.570796326794897", "", request}),
+         12, 1},
+        {"redo screens scroll the text window and leave the last row alone",
+         80,
+         {"row=25:status row", "row=19:earlier", "at=20:1", "start", "wait=Input x?",
+          "keys=abc{Enter}1e999{Enter}5.5%{Enter}0.5{Enter}", "wait=" + request, "keys=k"},
+         withRow(25, "status row",
+                 rowsFrom(7, {"earlier", title, "Input x? abc", "", "Redo from start",
+                              "Input x? 1e999", "", "Overflow", "Redo from start", "Input x? 5.5%",
+                              "", "Type mismatch", "Redo from start", "Input x? 0.5",
+                              "The arcsine( .5 )= .5235987755982989", "", request})),
+         24,
+         1},
+        {"starting on the last row scrolls once before the title",
+         80,
+         {"row=25:status row", "row=24:earlier", "at=25:1", "start", "wait=Input x?",
+          "keys=0.5{Enter}", "wait=" + request, "keys=k"},
+         {{18, "earlier"},
+          {19, title},
+          {20, "Input x? 0.5"},
+          {21, "The arcsine( .5 )= .5235987755982989"},
+          {22, ""},
+          {23, request},
+          {24, ""},
+          {25, "status row"}},
+         24,
+         1},
+        {"an overflow ends with the fatal report and the error wait, which discards type-ahead", 80,
+         typing({"keys=1e308{Enter}z", "wait=" + hit, "look", afterPause, "look", "keys=k"}),
+         fromTop({title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:0098",
+                  "", hit}),
+         7, 1},
+        {"Ctrl-C in the entry writes *Break* after the typed text", 80,
+         typing({"keys=12{C-c}", "wait=" + hit, afterPause, "keys=k"}),
+         fromTop({title, "Input x? 12*Break*", hit}), 4, 1},
+        {"the console's break event in the entry is the break too", 80,
+         typing({"keys=12", "wait=Input x? 12", "break", "wait=" + hit, afterPause, "keys=k"}),
+         fromTop({title, "Input x? 12*Break*", hit}), 4, 1},
+        {"Ctrl-C ends the final wait as a normal end", 80,
+         typing({"keys=0.5{Enter}", "wait=" + request, "keys={C-c}"}),
+         fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
+         1},
+        {"the break event does not end the final wait", 80,
+         typing({"keys=0.5{Enter}", "wait=" + request, "break", "pause=300", "look", "keys={Up}"}),
+         fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
+         1},
+    };
+}
+
+TEST_F(WindowsConsole, EachKindOfRunShowsItsRows) {
+    for (const RunCase& c : runCases()) {
+        SCOPED_TRACE(c.name);
+        const DriverRun run = runDriver(c.columns, 25, c.steps);
+        expectWholeRun(run);
+        if (run.looks.empty()) continue;
+        const Look& end = run.looks.back();
+        expectRows(end, c.rows);
+        EXPECT_EQ(end.cursorRow, c.cursorRow);
+        EXPECT_EQ(end.cursorColumn, c.cursorColumn);
+    }
+}
+
+}  // namespace
+}  // namespace platform::windows::testing
