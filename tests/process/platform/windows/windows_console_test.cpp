@@ -73,6 +73,7 @@ struct RunCase {
     std::vector<std::string> steps;
     Rows rows;  // at the end
     int cursorRow, cursorColumn;
+    int lines = 25;  // of the terminal
 };
 
 std::vector<RunCase> runCases() {
@@ -140,6 +141,16 @@ std::vector<RunCase> runCases() {
           {25, "status row"}},
          24,
          1},
+        {"a terminal of 30 lines: the text window ends above its last line",
+         80,
+         {"row=30:status row", "row=29:earlier", "at=30:1", "start", "wait=Input x?",
+          "keys=0.5{Enter}", "wait=" + request, "keys=k"},
+         withRow(30, "status row",
+                 rowsFrom(23, {"earlier", title, "Input x? 0.5",
+                               "The arcsine( .5 )= .5235987755982989", "", request})),
+         29,
+         1,
+         30},
         {"an overflow ends with the fatal report and the error wait, which discards type-ahead", 80,
          typing({"keys=1e308{Enter}z", "wait=" + hit, "look", afterPause, "look", "keys=k"}),
          fromTop({title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:0098",
@@ -165,7 +176,7 @@ std::vector<RunCase> runCases() {
 TEST_F(WindowsConsole, EachKindOfRunShowsItsRows) {
     for (const RunCase& c : runCases()) {
         SCOPED_TRACE(c.name);
-        const DriverRun run = runDriver(c.columns, 25, c.steps);
+        const DriverRun run = runDriver(c.columns, c.lines, c.steps);
         expectWholeRun(run);
         if (run.looks.empty()) continue;
         const Look& end = run.looks.back();
@@ -173,6 +184,59 @@ TEST_F(WindowsConsole, EachKindOfRunShowsItsRows) {
         EXPECT_EQ(end.cursorRow, c.cursorRow);
         EXPECT_EQ(end.cursorColumn, c.cursorColumn);
     }
+}
+
+// The line entry's two shapes are the console's small and full cursor; the console's own shape,
+// here an unusual one, is given back at the end.
+TEST_F(WindowsConsole, InsertModeShowsTheFullCursor) {
+    struct ShapeStep {
+        std::string keys;
+        int size;
+        int column;  // of the cursor on row 2
+    };
+    const ShapeStep steps[] = {
+        {"", 25, 10},       {"0.5", 25, 13},   {"{Left}{Ins}", 100, 12}, {"{Left}", 25, 11},
+        {"{Ins}", 100, 11}, {"{C-r}", 25, 11}, {"{Ins}{C-j}", 25, 11},
+    };
+    std::vector<std::string> driverSteps = {"shape=50", "start", "wait=Input x?"};
+    for (const ShapeStep& step : steps) {
+        if (!step.keys.empty()) driverSteps.push_back("keys=" + step.keys);
+        driverSteps.push_back("look");
+    }
+    driverSteps.insert(driverSteps.end(), {"keys={Enter}", "wait=" + request, "keys=k"});
+    const DriverRun run = runDriver(80, 25, driverSteps);
+    expectWholeRun(run);
+    ASSERT_EQ(run.looks.size(), std::size(steps) + 1);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("after " + steps[i].keys);
+        EXPECT_EQ(run.looks[i].shapeSize, steps[i].size);
+        EXPECT_TRUE(run.looks[i].shapeVisible);
+        EXPECT_EQ(run.looks[i].cursorRow, 2);
+        EXPECT_EQ(run.looks[i].cursorColumn, steps[i].column);
+    }
+    EXPECT_EQ(run.looks.back().shapeSize, 50);
+    EXPECT_TRUE(run.looks.back().shapeVisible);
+}
+
+// On a window painted white on blue, the program's cells and the rows it scrolls in are grey on
+// black; the rows it moves keep theirs, and the last row is left alone.
+TEST_F(WindowsConsole, CellsGetTheTextAttribute) {
+    const DriverRun run =
+        runDriver(80, 25,
+                  {"paint=1F", "row=25:status row", "row=24:earlier", "at=25:1", "start",
+                   "wait=Input x?", "keys=0.5{Enter}", "wait=" + request, "keys=k"});
+    expectWholeRun(run);
+    ASSERT_FALSE(run.looks.empty());
+    const Look& end = run.looks.back();
+    const std::vector<std::pair<int, std::string>> attributes = {
+        {17, "1F*80"}, {18, "1F*80"}, {19, "07*80"}, {20, "07*80"},
+        {23, "07*80"}, {24, "07*80"}, {25, "1F*80"},
+    };
+    for (const auto& [row, runs] : attributes) {
+        EXPECT_EQ(end.attributes.at(row), runs) << "row " << row;
+    }
+    EXPECT_EQ(end.rows.at(18), "earlier");
+    EXPECT_EQ(end.rows.at(19), title);
 }
 
 }  // namespace
