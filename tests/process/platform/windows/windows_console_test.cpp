@@ -170,6 +170,35 @@ std::vector<RunCase> runCases() {
          typing({"keys=0.5{Enter}", "wait=" + request, "break", "pause=300", "look", "keys={Up}"}),
          fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
          1},
+        // With standard input redirected no key record can carry the break: it ends the run as
+        // the break report does, with no error wait, whether sent or typed as Ctrl-C on the
+        // console, whose keyboard is not read.
+        {"the break event while the entry reads a pipe",
+         80,
+         {"input=", "start", "wait=Input x?", "break"},
+         fromTop({title, "Input x? *Break*"}),
+         2,
+         10},
+        {"Ctrl-C typed while the entry reads a pipe",
+         80,
+         {"input=", "start", "wait=Input x?", "keys={C-c}"},
+         fromTop({title, "Input x? *Break*"}),
+         2,
+         10},
+        {"the break event while the final wait reads a pipe",
+         80,
+         {"input=0.5\\r", "start", "wait=" + request, "break"},
+         fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request,
+                  "*Break*"}),
+         6,
+         1},
+        {"Ctrl-C typed while the final wait reads a pipe",
+         80,
+         {"input=0.5\\r", "start", "wait=" + request, "keys={C-c}"},
+         fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request,
+                  "*Break*"}),
+         6,
+         1},
     };
 }
 

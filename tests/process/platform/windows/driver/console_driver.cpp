@@ -5,7 +5,9 @@
 //   console_driver REPORT PROGRAM STEP...
 //
 // Before "start": paint=ATTRIBUTE (hex) blanks the window in that attribute, row=N:TEXT shows
-// TEXT on row N, at=ROW:COLUMN places the cursor, shape=SIZE sizes it (percent of the cell). Then:
+// TEXT on row N, at=ROW:COLUMN places the cursor, shape=SIZE sizes it (percent of the cell),
+// input=TEXT makes the program's standard input a pipe that holds TEXT (\r a carriage return)
+// and stays open. Then:
 // wait=TEXT waits until the window shows TEXT, keys=TEXT types it (typed_keys.h),
 // pause=MILLISECONDS, break sends the console's break event, look writes down the screen
 // (screen_look.h) once the program has taken the keys typed and the screen has settled, with
@@ -106,12 +108,49 @@ std::string settledLook(const Console& console) {
     }
 }
 
-bool startProgram(const std::wstring& program, PROCESS_INFORMATION& started) {
+// A pipe whose read end is the program's standard input, with the text written into it and the
+// write end kept open, so that the program waits for more.
+struct InputPipe {
+    HANDLE read = nullptr, write = nullptr;
+};
+
+bool openInputPipe(const std::wstring& text, InputPipe& pipe) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    if (!CreatePipe(&pipe.read, &pipe.write, &inherited, 0)) return false;
+    SetHandleInformation(pipe.write, HANDLE_FLAG_INHERIT, 0);
+    std::string bytes;
+    for (const char byte : utf8(text)) {
+        if (byte == 'r' && !bytes.empty() && bytes.back() == '\\') {
+            bytes.back() = '\r';
+        } else {
+            bytes += byte;
+        }
+    }
+    DWORD written = 0;
+    return WriteFile(pipe.write, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+// The program gets the driver's console; with an input pipe, its standard input is the pipe
+// and its output the console's screen buffer.
+bool startProgram(const std::wstring& program, const InputPipe& input,
+                  PROCESS_INFORMATION& started) {
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    return CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &started);
+    HANDLE screen = INVALID_HANDLE_VALUE;
+    if (input.read != nullptr) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        screen =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.read;
+        startup.hStdOutput = startup.hStdError = screen;
+    }
+    const bool ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                   input.read != nullptr, 0, nullptr, nullptr, &startup, &started);
+    if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+    return ok;
 }
 
 // The driver shares the console with the program: it stays on through the break it sends.
@@ -128,45 +167,10 @@ class Run {
         const std::size_t equals = step.find(L'=');
         const std::wstring verb = step.substr(0, equals);
         const std::wstring value = equals == std::wstring::npos ? L"" : step.substr(equals + 1);
-        if (verb == L"paint") {
-            paint(console_, static_cast<WORD>(std::wcstoul(value.c_str(), nullptr, 16)));
-        } else if (verb == L"row") {
-            const std::size_t colon = value.find(L':');
-            const std::wstring text = value.substr(colon + 1);
-            DWORD done = 0;
-            WriteConsoleOutputCharacterW(console_.output, text.data(),
-                                         static_cast<DWORD>(text.size()),
-                                         cellAt(console_, std::stoi(value), 1), &done);
-        } else if (verb == L"shape") {
-            const CONSOLE_CURSOR_INFO shape{static_cast<DWORD>(std::stoul(value)), TRUE};
-            SetConsoleCursorInfo(console_.output, &shape);
-        } else if (verb == L"at") {
-            const int column = std::stoi(value.substr(value.find(L':') + 1));
-            SetConsoleCursorPosition(console_.output, cellAt(console_, std::stoi(value), column));
-        } else if (verb == L"start") {
-            before_ = startState(console_);
-            if (!startProgram(programPath_, process_)) return fail("the program did not start");
-            started_ = true;
-        } else if (verb == L"wait") {
-            if (!waitForText(console_, value))
-                return fail("no " + utf8(value) + " within the wait");
-        } else if (verb == L"keys") {
-            std::vector<INPUT_RECORD> events;
-            if (!keyEvents(value, events)) return fail("unknown keys " + utf8(value));
-            DWORD written = 0;
-            WriteConsoleInputW(console_.input, events.data(), static_cast<DWORD>(events.size()),
-                               &written);
-        } else if (verb == L"pause") {
-            Sleep(static_cast<DWORD>(std::stoul(value)));
-        } else if (verb == L"break") {
-            // The only one of the console's break events that wine can send to a process.
-            if (!GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) return fail("no break event");
-        } else if (verb == L"look") {
-            report_ += "look\n" + settledLook(console_) + running();
-        } else {
-            return fail("unknown step " + utf8(step));
+        for (const auto& [name, action] : actions) {
+            if (verb == name) return (this->*action)(value);
         }
-        return true;
+        return fail("unknown step " + utf8(step));
     }
 
     void end() {
@@ -190,9 +194,68 @@ class Run {
     }
 
   private:
-    std::string running() const {
-        const bool on = started_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
-        return on ? "running\n" : "";
+    bool paintWindow(const std::wstring& attribute) {
+        paint(console_, static_cast<WORD>(std::wcstoul(attribute.c_str(), nullptr, 16)));
+        return true;
+    }
+
+    bool showRow(const std::wstring& value) {
+        const std::wstring text = value.substr(value.find(L':') + 1);
+        DWORD done = 0;
+        WriteConsoleOutputCharacterW(console_.output, text.data(), static_cast<DWORD>(text.size()),
+                                     cellAt(console_, std::stoi(value), 1), &done);
+        return true;
+    }
+
+    bool placeCursor(const std::wstring& value) {
+        const int column = std::stoi(value.substr(value.find(L':') + 1));
+        SetConsoleCursorPosition(console_.output, cellAt(console_, std::stoi(value), column));
+        return true;
+    }
+
+    bool sizeCursor(const std::wstring& size) {
+        const CONSOLE_CURSOR_INFO shape{static_cast<DWORD>(std::stoul(size)), TRUE};
+        SetConsoleCursorInfo(console_.output, &shape);
+        return true;
+    }
+
+    bool redirectInput(const std::wstring& text) {
+        return openInputPipe(text, input_) || fail("no pipe");
+    }
+
+    bool start(const std::wstring&) {
+        before_ = startState(console_);
+        started_ = startProgram(programPath_, input_, process_);
+        return started_ || fail("the program did not start");
+    }
+
+    bool waitFor(const std::wstring& text) {
+        return waitForText(console_, text) || fail("no " + utf8(text) + " within the wait");
+    }
+
+    bool type(const std::wstring& keys) {
+        std::vector<INPUT_RECORD> events;
+        if (!keyEvents(keys, events)) return fail("unknown keys " + utf8(keys));
+        DWORD written = 0;
+        WriteConsoleInputW(console_.input, events.data(), static_cast<DWORD>(events.size()),
+                           &written);
+        return true;
+    }
+
+    bool pause(const std::wstring& milliseconds) {
+        Sleep(static_cast<DWORD>(std::stoul(milliseconds)));
+        return true;
+    }
+
+    // The only one of the console's break events that wine can send to a process.
+    bool sendBreak(const std::wstring&) {
+        return GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) || fail("no break event");
+    }
+
+    bool look(const std::wstring&) {
+        const bool on = WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+        report_ += "look\n" + settledLook(console_) + (started_ && on ? "running\n" : "");
+        return true;
     }
 
     bool fail(const std::string& reason) {
@@ -200,8 +263,17 @@ class Run {
         return false;
     }
 
+    using Action = bool (Run::*)(const std::wstring&);
+    static constexpr std::pair<const wchar_t*, Action> actions[] = {
+        {L"paint", &Run::paintWindow}, {L"row", &Run::showRow},         {L"at", &Run::placeCursor},
+        {L"shape", &Run::sizeCursor},  {L"input", &Run::redirectInput}, {L"start", &Run::start},
+        {L"wait", &Run::waitFor},      {L"keys", &Run::type},           {L"pause", &Run::pause},
+        {L"break", &Run::sendBreak},   {L"look", &Run::look},
+    };
+
     std::wstring programPath_;
     Console console_;
+    InputPipe input_;
     StartState before_;
     PROCESS_INFORMATION process_{};
     bool started_ = false;
