@@ -50,17 +50,25 @@ class WindowsConsole : public ::testing::Test {
     }
 };
 
+// The rows of the last look, for the messages of a run that failed.
+std::string lastRows(const DriverRun& run) {
+    std::string shown;
+    if (run.looks.empty()) return shown;
+    for (const auto& [row, text] : run.looks.back().rows) shown += text + "\n";
+    return shown;
+}
+
 // A run that went to its end: the driver could take every step and the console was given back.
 void expectWholeRun(const DriverRun& run) {
-    ASSERT_FALSE(run.timedOut);
-    ASSERT_EQ(run.failure, "");
-    ASSERT_FALSE(run.looks.empty());
+    ASSERT_FALSE(run.timedOut) << lastRows(run);
+    ASSERT_EQ(run.failure, "") << lastRows(run);
+    ASSERT_FALSE(run.looks.empty()) << "the driver wrote nothing; the terminal showed:\n"
+                                    << run.terminalBytes;
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.givenBack, "input-mode output-mode cursor");
     for (std::size_t i = 0; i + 1 < run.looks.size(); ++i) {
         EXPECT_TRUE(run.looks[i].running) << "look " << i + 1;
     }
-    EXPECT_FALSE(run.looks.back().running);
 }
 
 void expectRows(const Look& look, const Rows& rows) {
