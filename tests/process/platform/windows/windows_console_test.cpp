@@ -266,6 +266,34 @@ TEST_F(WindowsConsole, InsertModeShowsTheFullCursor) {
     EXPECT_TRUE(run.looks.back().shapeVisible);
 }
 
+// Ctrl-T shows the function key line on the last row, below the text window, and takes it away
+// again, at the width and on the last line of the terminal.
+TEST_F(WindowsConsole, CtrlTShowsTheFunctionKeyLineOnTheLastRow) {
+    struct Terminal {
+        int columns, lines;
+        std::string fields;
+    };
+    const Terminal terminals[] = {
+        {80, 25, "1       2       3       4       5       6       7       8       9       10"},
+        {40, 30, "1       2       3       4       5"},
+    };
+    for (const Terminal& terminal : terminals) {
+        SCOPED_TRACE(terminal.columns);
+        const std::string last = std::to_string(terminal.lines);
+        const DriverRun run =
+            runDriver(terminal.columns, terminal.lines,
+                      {"row=" + last + ":old", "start", "wait=Input x?", "keys=12{C-t}", "look",
+                       "keys={C-t}", "look", "keys={Enter}", "wait=" + request, "keys=k"});
+        expectWholeRun(run);
+        ASSERT_EQ(run.looks.size(), 3u);
+        EXPECT_EQ(run.looks[0].rows.at(terminal.lines), terminal.fields);
+        EXPECT_EQ(run.looks[0].cursorRow, 2);
+        EXPECT_EQ(run.looks[0].cursorColumn, 12);
+        EXPECT_EQ(run.looks[1].rows.at(terminal.lines), "");
+        EXPECT_EQ(run.looks[2].rows.at(2), "Input x? 12");
+    }
+}
+
 // On a window painted white on blue, the program's cells and the rows it scrolls in are grey on
 // black; the rows it moves keep theirs, and the last row is left alone.
 TEST_F(WindowsConsole, CellsGetTheTextAttribute) {
