@@ -4,16 +4,24 @@
 //
 //   console_driver REPORT PROGRAM STEP...
 //
-// Before "start": paint=ATTRIBUTE (hex) blanks the window in that attribute, row=N:TEXT shows
-// TEXT on row N, at=ROW:COLUMN places the cursor, shape=SIZE sizes it (percent of the cell),
-// input=TEXT makes the program's standard input a pipe that holds TEXT (\r a carriage return)
-// and stays open. Then:
-// wait=TEXT waits until the window shows TEXT, keys=TEXT types it (typed_keys.h),
-// pause=MILLISECONDS, break sends the console's break event, look writes down the screen
-// (screen_look.h) once the program has taken the keys typed and the screen has settled, with
-// "running" when the program has not ended. After the last step the driver waits for the program to
-// end, writes down the screen, "exit CODE", and "given back" with each of the input mode, the
-// output mode and the cursor's look that is as it was before the start.
+// Before "start":
+//   paint=ATTRIBUTE  blanks the window in that attribute (hexadecimal)
+//   row=N:TEXT       shows TEXT on row N
+//   at=ROW:COLUMN    places the cursor
+//   shape=SIZE       sizes the cursor, in percent of the cell
+//   input=TEXT       makes the program's standard input a pipe that holds TEXT (\r a carriage
+//                    return) and stays open
+// Then:
+//   start            starts the program
+//   wait=TEXT        waits until the window shows TEXT
+//   keys=TEXT        types TEXT (typed_keys.h)
+//   pause=MS         waits that many milliseconds
+//   break            sends the console's break event
+//   look             writes down the screen (screen_look.h) once the program has taken the keys
+//                    typed and the screen has settled, and "running" while the program runs
+// After the last step the driver waits for the program to end and writes down the screen,
+// "exit CODE", and "given back" with each of the input mode, the output mode and the cursor's
+// look that is as it was before the start.
 #include <windows.h>
 
 #include <cstdio>
