@@ -82,6 +82,23 @@ bool pressNamed(std::vector<INPUT_RECORD>& events, std::wstring name) {
     return true;
 }
 
+// NAME*N: a key held until the console reports N presses in one event with that repeat count.
+bool pressHeld(std::vector<INPUT_RECORD>& events, std::wstring name) {
+    WORD repeats = 1;
+    if (const std::size_t star = name.find(L'*', 1); star != std::wstring::npos) {
+        repeats = static_cast<WORD>(std::stoi(name.substr(star + 1)));
+        name.resize(star);
+    }
+    const std::size_t first = events.size();
+    if (name.size() == 1) {
+        typeCharacter(events, name[0]);
+    } else if (!pressNamed(events, name)) {
+        return false;
+    }
+    events[first].Event.KeyEvent.wRepeatCount = repeats;
+    return true;
+}
+
 }  // namespace
 
 bool keyEvents(const std::wstring& typed, std::vector<INPUT_RECORD>& events) {
@@ -92,7 +109,7 @@ bool keyEvents(const std::wstring& typed, std::vector<INPUT_RECORD>& events) {
         }
         const std::size_t close = typed.find(L'}', at);
         if (close == std::wstring::npos) return false;
-        if (!pressNamed(events, typed.substr(at + 1, close - at - 1))) return false;
+        if (!pressHeld(events, typed.substr(at + 1, close - at - 1))) return false;
         at = close;
     }
     return true;

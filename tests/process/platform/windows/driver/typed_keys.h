@@ -11,7 +11,8 @@ namespace console_driver {
 
 // Text typed as it stands, with named keys in braces: "0.5{Left}{Ins}4{Enter}". A name is a
 // key (Enter, Esc, Tab, Backspace, Ins, Del, Home, End, Left, Right, Up, Down) or a letter,
-// optionally after "C-" for Ctrl: {C-c}, {C-End}. An unknown name gives no events and false.
+// optionally after "C-" for Ctrl: {C-c}, {C-End}; or any one character. After "*N" the key is
+// held: one event with the repeat count N, {0*3}. An unknown name gives false.
 bool keyEvents(const std::wstring& typed, std::vector<INPUT_RECORD>& events);
 
 }  // namespace console_driver
