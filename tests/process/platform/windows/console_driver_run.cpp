@@ -23,7 +23,9 @@ std::string windowsPath(const std::string& path) {
 }
 
 void readLook(std::istringstream& line, const std::string& word, Look& look) {
-    if (word == "cursor") {
+    if (word == "window") {
+        line >> look.windowTop;
+    } else if (word == "cursor") {
         line >> look.cursorRow >> look.cursorColumn;
     } else if (word == "shape") {
         line >> look.shapeSize >> look.shapeVisible;

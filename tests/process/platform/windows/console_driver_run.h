@@ -10,6 +10,7 @@ namespace platform::windows::testing {
 
 // The screen as the driver saw it; rows and columns counted from 1.
 struct Look {
+    int windowTop = 0;  // the buffer's row at the window's top
     int cursorRow = 0, cursorColumn = 0;
     int shapeSize = 0;  // in percent of the cell
     bool shapeVisible = false;

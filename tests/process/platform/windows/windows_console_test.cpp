@@ -270,6 +270,24 @@ TEST_F(WindowsConsole, InsertModeShowsTheFullCursor) {
     EXPECT_TRUE(run.looks.back().shapeVisible);
 }
 
+// A console keeps rows that scrolled out above its window: the screen is the window, wherever
+// it stands in the buffer, and the window stays there.
+TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
+    const DriverRun run =
+        runDriver(80, 25,
+                  {"buffer=100", "window=51", "row=25:status row", "row=24:earlier", "at=25:1",
+                   "start", "wait=Input x?", "keys=0.5{Enter}", "wait=" + request, "keys=k"});
+    expectWholeRun(run);
+    ASSERT_FALSE(run.looks.empty());
+    const Look& end = run.looks.back();
+    EXPECT_EQ(end.windowTop, 51);
+    expectRows(end, withRow(25, "status row",
+                            rowsFrom(18, {"earlier", title, "Input x? 0.5",
+                                          "The arcsine( .5 )= .5235987755982989", "", request})));
+    EXPECT_EQ(end.cursorRow, 24);
+    EXPECT_EQ(end.cursorColumn, 1);
+}
+
 // Ctrl-T shows the function key line on the last row, below the text window, and takes it away
 // again, at the width and on the last line of the terminal.
 TEST_F(WindowsConsole, CtrlTShowsTheFunctionKeyLineOnTheLastRow) {

@@ -4,7 +4,9 @@
 //
 //   console_driver REPORT PROGRAM STEP...
 //
-// Before "start":
+// Before "start" (rows and columns count within the window, but for buffer and window):
+//   buffer=ROWS      gives the screen buffer that many rows
+//   window=ROW       moves the window down the buffer to start at that row of it
 //   paint=ATTRIBUTE  blanks the window in that attribute (hexadecimal)
 //   row=N:TEXT       shows TEXT on row N
 //   at=ROW:COLUMN    places the cursor
@@ -227,6 +229,23 @@ class Run {
         return true;
     }
 
+    // The buffer, as wide as the window, gets that many rows.
+    bool sizeBuffer(const std::wstring& rows) {
+        const SMALL_RECT area = window(console_);
+        const COORD size{static_cast<SHORT>(area.Right - area.Left + 1),
+                         static_cast<SHORT>(std::stoi(rows))};
+        return SetConsoleScreenBufferSize(console_.output, size) || fail("no buffer of that size");
+    }
+
+    // The window moves down the buffer to start at that row.
+    bool moveWindow(const std::wstring& top) {
+        SMALL_RECT area = window(console_);
+        const SHORT height = static_cast<SHORT>(area.Bottom - area.Top);
+        area.Top = static_cast<SHORT>(std::stoi(top) - 1);
+        area.Bottom = static_cast<SHORT>(area.Top + height);
+        return SetConsoleWindowInfo(console_.output, TRUE, &area) || fail("no window there");
+    }
+
     bool redirectInput(const std::wstring& text) {
         return openInputPipe(text, input_) || fail("no pipe");
     }
@@ -273,10 +292,13 @@ class Run {
 
     using Action = bool (Run::*)(const std::wstring&);
     static constexpr std::pair<const wchar_t*, Action> actions[] = {
-        {L"paint", &Run::paintWindow}, {L"row", &Run::showRow},         {L"at", &Run::placeCursor},
-        {L"shape", &Run::sizeCursor},  {L"input", &Run::redirectInput}, {L"start", &Run::start},
-        {L"wait", &Run::waitFor},      {L"keys", &Run::type},           {L"pause", &Run::pause},
-        {L"break", &Run::sendBreak},   {L"look", &Run::look},
+        {L"paint", &Run::paintWindow},   {L"row", &Run::showRow},
+        {L"at", &Run::placeCursor},      {L"shape", &Run::sizeCursor},
+        {L"buffer", &Run::sizeBuffer},   {L"window", &Run::moveWindow},
+        {L"input", &Run::redirectInput}, {L"start", &Run::start},
+        {L"wait", &Run::waitFor},        {L"keys", &Run::type},
+        {L"pause", &Run::pause},         {L"break", &Run::sendBreak},
+        {L"look", &Run::look},
     };
 
     std::wstring programPath_;

@@ -65,7 +65,8 @@ std::string screenLook(HANDLE output) {
     const SMALL_RECT& area = info.srWindow;
     CONSOLE_CURSOR_INFO cursor{};
     GetConsoleCursorInfo(output, &cursor);
-    std::string look = "cursor " + std::to_string(info.dwCursorPosition.Y - area.Top + 1) + " " +
+    std::string look = "window " + std::to_string(area.Top + 1) + "\ncursor " +
+                       std::to_string(info.dwCursorPosition.Y - area.Top + 1) + " " +
                        std::to_string(info.dwCursorPosition.X - area.Left + 1) + "\nshape " +
                        std::to_string(cursor.dwSize) + " " + (cursor.bVisible ? "1" : "0") + "\n";
     for (int row = 0; row <= area.Bottom - area.Top; ++row) {

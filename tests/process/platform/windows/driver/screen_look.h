@@ -11,7 +11,8 @@ namespace console_driver {
 // The window's rows, each ended by a line feed.
 std::wstring windowText(HANDLE output);
 
-// The look as lines of UTF-8 text, rows and columns counted from 1:
+// The look as lines of UTF-8 text, rows and columns counted from 1 (within the window):
+//   window ROW               the buffer's row at the window's top
 //   cursor ROW COLUMN
 //   shape SIZE VISIBLE       the cursor's size in percent of the cell; 1 or 0
 //   row N TEXT               without its trailing blanks
