@@ -1,5 +1,7 @@
 #include "platform/windows/console_driver_run.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,9 +72,16 @@ std::string windowsBuild() {
 
 // The driver without its arguments only writes how it is used.
 void prepareWine() {
-    const std::string command =
-        std::string(ARCSINE_WINE_RUN) + " " + driverPath() + " </dev/null >/dev/null 2>&1";
-    [[maybe_unused]] const int status = std::system(command.c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nowhere = open("/dev/null", O_RDWR);
+        for (int stream : {0, 1, 2}) dup2(nowhere, stream);
+        const std::string driver = driverPath();
+        execl(ARCSINE_WINE_RUN, ARCSINE_WINE_RUN, driver.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
 }
 
 DriverRun runDriver(int columns, int rows, const std::vector<std::string>& steps) {
