@@ -6,40 +6,34 @@
 #include "platform/posix/pc_keys.h"
 
 #include "platform/code_page_437.h"
-#include "platform/pc_scan_codes.h"
+#include "platform/pc_key_codes.h"
 
 namespace platform::posix {
 
 namespace {
 
-using namespace pc;
+namespace scan = pc::scan;
 
+using namespace pc::named;
+
+// The control characters with keys of their own; the others are Ctrl with the key of the
+// character 40h above (Ctrl-2, the NUL key, gives 0).
 KeyRecord asciiKey(std::uint8_t byte, std::uint8_t erase) {
-    if (byte == erase || byte == 0x08) return {0x0E, 0x08};
+    if (byte == erase || byte == '\b') return {scan::backspace, '\b'};
     switch (byte) {
-        case 0x00:
-            return {0x03, 0x00};  // Ctrl-2, the NUL key
-        case 0x09:
-            return {0x0F, 0x09};
-        case 0x0D:
-            return {0x1C, 0x0D};
+        case '\t':
+            return {scan::tab, '\t'};
+        case '\r':
+            return {scan::enter, '\r'};
         case 0x1B:
-            return {0x01, 0x1B};
-        case 0x1C:
-            return {0x2B, 0x1C};
-        case 0x1D:
-            return {0x1B, 0x1D};
-        case 0x1E:
-            return {0x07, 0x1E};
-        case 0x1F:
-            return {0x0C, 0x1F};
+            return {scan::escape, 0x1B};
         case 0x7F:
-            return {0x0E, 0x7F};  // Ctrl-Backspace when Backspace sends ^H
+            return {scan::backspace, 0x7F};  // Ctrl-Backspace when Backspace sends ^H
         default:
             break;
     }
-    if (byte <= 0x1A) return {letterScanCode(byte - 1), byte};  // Ctrl and a letter
-    return {asciiScanCode(byte), byte};
+    if (byte < 0x20) return pc::withControl(static_cast<char>(byte + 0x40));
+    return pc::typed(static_cast<char>(byte));
 }
 
 std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
@@ -53,19 +47,16 @@ std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
 // A character typed with Alt: letters and the digit row have their own records; keys the
 // keyboard service gives nothing for with Alt are left out.
 std::optional<KeyRecord> altCharacter(char32_t point, std::uint8_t erase) {
-    if (point >= 'a' && point <= 'z')
-        return KeyRecord{letterScanCode(static_cast<int>(point - 'a')), 0};
-    if (point >= 'A' && point <= 'Z')
-        return KeyRecord{letterScanCode(static_cast<int>(point - 'A')), 0};
-    if (point >= '1' && point <= '9')
-        return KeyRecord{static_cast<std::uint8_t>(0x78 + point - '1'), 0};
-    if (point == '0') return KeyRecord{0x81, 0};
-    if (point == '-') return KeyRecord{0x82, 0};
-    if (point == '=') return KeyRecord{0x83, 0};
-    if (point == 0x1B) return KeyRecord{0x01, 0};
-    if (point == 0x0D) return KeyRecord{0x1C, 0};
-    if (point == erase) return KeyRecord{0x0E, 0};
-    if (point > 0x20 && point < 0x7F) return KeyRecord{asciiScanCode(point), 0};
+    const bool printable = point > 0x20 && point < 0x7F;
+    const auto character = static_cast<char>(point);
+    const bool letter = (point >= 'a' && point <= 'z') || (point >= 'A' && point <= 'Z');
+    if (letter || (printable && pc::digitRow.find(character) != std::string_view::npos)) {
+        return pc::withAlt(character);
+    }
+    if (point == 0x1B) return KeyRecord{scan::escape, 0};
+    if (point == '\r') return KeyRecord{scan::enter, 0};
+    if (point == erase) return KeyRecord{scan::backspace, 0};
+    if (printable) return pc::withAlt(character);
     return std::nullopt;
 }
 
@@ -113,7 +104,7 @@ int tildeKey(int number, int& modifiers) {
     constexpr int shiftedFunction[] = {25, 26, 28, 29, 31, 32, 33, 34};
     for (int i = 0; i < 8; ++i) {
         if (number == shiftedFunction[i]) {
-            modifiers |= shiftBit;
+            modifiers |= pc::shiftBit;
             return f1 + 2 + i;
         }
     }
@@ -162,19 +153,19 @@ int rxvtArrow(char final) {
 
 std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
     if (sequence.privateMarker) return std::nullopt;
-    int modifiers = sequence.alt ? altBit : 0;
+    int modifiers = sequence.alt ? pc::altBit : 0;
     int key = -1;
     switch (sequence.final) {
         case 'Z':
-            return KeyRecord{0x0F, 0};  // Shift-Tab
+            return KeyRecord{scan::tab, 0};  // Shift-Tab
         case '~':
         case '$':
         case '^':
         case '@':
             key = tildeKey(sequence.parameter(0, 0), modifiers);
             if (sequence.final == '~') modifiers |= modifierBits(sequence, 1);
-            if (sequence.final == '$' || sequence.final == '@') modifiers |= shiftBit;
-            if (sequence.final == '^' || sequence.final == '@') modifiers |= ctrlBit;
+            if (sequence.final == '$' || sequence.final == '@') modifiers |= pc::shiftBit;
+            if (sequence.final == '^' || sequence.final == '@') modifiers |= pc::ctrlBit;
             break;
         default:
             key = letterKey(sequence.final);
@@ -183,16 +174,16 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
                     return std::nullopt;
                 modifiers |= modifierBits(sequence, 1);
             } else if ((key = rxvtArrow(sequence.final)) >= 0) {
-                modifiers |= shiftBit;
+                modifiers |= pc::shiftBit;
             }
     }
     if (key < 0) return std::nullopt;
-    return namedKey(key, modifiers);
+    return pc::namedKey(key, modifiers);
 }
 
 // Application keypad keys: the characters they stand for.
 std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
-    if (final == 'M') return KeyRecord{0x1C, 0x0D};
+    if (final == 'M') return KeyRecord{scan::enter, '\r'};
     constexpr char keypad[] = "*+,-./0123456789";
     if (final >= 'j' && final <= 'y')
         return asciiKey(static_cast<std::uint8_t>(keypad[final - 'j']), erase);
@@ -201,11 +192,12 @@ std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
 }
 
 std::optional<KeyRecord> ss3Key(const KeySequence& sequence, std::uint8_t erase) {
-    int modifiers = sequence.alt ? altBit : 0;
+    int modifiers = sequence.alt ? pc::altBit : 0;
     if (sequence.parameterCount > 0)
         modifiers |= modifierBits(sequence, sequence.parameterCount - 1);
-    if (int key = letterKey(sequence.final); key >= 0) return namedKey(key, modifiers);
-    if (int key = rxvtArrow(sequence.final); key >= 0) return namedKey(key, modifiers | ctrlBit);
+    if (int key = letterKey(sequence.final); key >= 0) return pc::namedKey(key, modifiers);
+    if (int key = rxvtArrow(sequence.final); key >= 0)
+        return pc::namedKey(key, modifiers | pc::ctrlBit);
     return keypadKey(sequence.final, erase);
 }
 
@@ -224,7 +216,7 @@ std::optional<KeyRecord> pcKey(const KeySequence& sequence, std::uint8_t erase) 
             return ss3Key(sequence, erase);
         case Kind::linuxFunction:
             if (sequence.final >= 'A' && sequence.final <= 'E')
-                return namedKey(f1 + sequence.final - 'A', 0);
+                return pc::namedKey(f1 + sequence.final - 'A', 0);
             return std::nullopt;
         case Kind::invalid:
             return std::nullopt;

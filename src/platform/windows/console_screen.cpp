@@ -29,9 +29,9 @@ ConsoleScreen::ConsoleScreen(HANDLE output) : output_(output) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(output_, &info);
     window_ = info.srWindow;
-    // The console keeps 8-bit rows and columns and needs a window above the last row.
-    size_ = {std::clamp(window_.Right - window_.Left + 1, 1, 255),
-             std::clamp(window_.Bottom - window_.Top + 1, 2, 255)};
+    size_ = {
+        std::clamp(window_.Right - window_.Left + 1, smallestScreen.columns, largestScreen.columns),
+        std::clamp(window_.Bottom - window_.Top + 1, smallestScreen.rows, largestScreen.rows)};
     cursor_ = {std::clamp(info.dwCursorPosition.Y - window_.Top + 1, 1, size_.rows),
                std::clamp(info.dwCursorPosition.X - window_.Left + 1, 1, size_.columns)};
     shownCursor_ = cursor_;

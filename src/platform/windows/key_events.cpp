@@ -1,7 +1,7 @@
 #include "platform/windows/key_events.h"
 
 #include "platform/code_page_437.h"
-#include "platform/pc_scan_codes.h"
+#include "platform/pc_key_codes.h"
 
 namespace platform::windows {
 
@@ -13,27 +13,28 @@ constexpr DWORD altKeys = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
 int namedKeyOf(WORD virtualKey) {
     switch (virtualKey) {
         case VK_UP:
-            return pc::up;
+            return pc::named::up;
         case VK_DOWN:
-            return pc::down;
+            return pc::named::down;
         case VK_LEFT:
-            return pc::left;
+            return pc::named::left;
         case VK_RIGHT:
-            return pc::right;
+            return pc::named::right;
         case VK_HOME:
-            return pc::home;
+            return pc::named::home;
         case VK_END:
-            return pc::end;
+            return pc::named::end;
         case VK_INSERT:
-            return pc::insert;
+            return pc::named::insert;
         case VK_DELETE:
-            return pc::del;
+            return pc::named::del;
         case VK_PRIOR:
-            return pc::pageUp;
+            return pc::named::pageUp;
         case VK_NEXT:
-            return pc::pageDown;
+            return pc::named::pageDown;
         default:
-            if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return pc::f1 + (virtualKey - VK_F1);
+            if (virtualKey >= VK_F1 && virtualKey <= VK_F12)
+                return pc::named::f1 + (virtualKey - VK_F1);
             return -1;
     }
 }
@@ -44,7 +45,7 @@ bool composesWithAlt(const KEY_EVENT_RECORD& event) {
     const WORD key = event.wVirtualKeyCode;
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return true;
     if ((event.dwControlKeyState & ENHANCED_KEY) != 0) return false;
-    return key == VK_CLEAR || (namedKeyOf(key) >= 0 && namedKeyOf(key) < pc::f1);
+    return key == VK_CLEAR || (namedKeyOf(key) >= 0 && namedKeyOf(key) < pc::named::f1);
 }
 
 // Keys that change others, or that the console takes for itself (Ctrl-Break is the break).
@@ -76,14 +77,17 @@ int modifierBits(DWORD state) {
 // own, the other keys their scan code with character 0.
 std::optional<KeyRecord> altKey(std::uint8_t scan) {
     if (scan == 0) return std::nullopt;
-    if (scan >= 0x02 && scan <= 0x0D) return KeyRecord{static_cast<std::uint8_t>(scan + 0x76), 0};
+    const std::uint8_t digitRowStart = pc::keyRows[0].firstScanCode;
+    if (scan >= digitRowStart && scan < digitRowStart + pc::digitRow.size()) {
+        return KeyRecord{static_cast<std::uint8_t>(pc::scan::alt1 + scan - digitRowStart), 0};
+    }
     return KeyRecord{scan, 0};
 }
 
 TranslatedKey typedCharacter(char16_t point, std::uint8_t scan) {
     if (point >= 0xDC00 && point <= 0xDFFF) return {};  // the second half was beeped already
     if (point < 0x80) {
-        if (scan == 0) scan = pc::asciiScanCode(point);
+        if (scan == 0) scan = pc::scanCodeOf(static_cast<char>(point));
         return {KeyRecord{scan, static_cast<std::uint8_t>(point)}};
     }
     if (auto code = codeForTypedCharacter(point)) return {KeyRecord{scan, *code}};
@@ -107,12 +111,12 @@ TranslatedKey translateKeyEvent(const KEY_EVENT_RECORD& event) {
     const bool alt = (state & altKeys) != 0 && !altGr;
     if (alt && composesWithAlt(event)) return {};
     if (int named = namedKeyOf(key); named >= 0) return {pc::namedKey(named, modifierBits(state))};
-    if (key == VK_TAB && (state & SHIFT_PRESSED)) return {KeyRecord{0x0F, 0}};
+    if (key == VK_TAB && (state & SHIFT_PRESSED)) return {KeyRecord{pc::scan::tab, 0}};
     if (key == VK_TAB && (state & ctrlKeys)) return {};
     if (alt) return {key == VK_TAB ? std::nullopt : altKey(scan)};
     if (point == 0) {
         // Ctrl-2 is the NUL key; the other keys without a character give nothing.
-        if (key == '2' && (state & ctrlKeys)) return {KeyRecord{0x03, 0}};
+        if (key == '2' && (state & ctrlKeys)) return {KeyRecord{pc::scan::ctrl2, 0}};
         return {};
     }
     return typedCharacter(point, scan);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/pc_key_codes.h"
 #include "platform/teletype.h"
 #include "platform/windows/console_control.h"
 
@@ -112,12 +113,18 @@ bool WindowsPlatform::keyArrives(int milliseconds) {
 
 // Without a console keyboard a read gives Enter.
 KeyRecord WindowsPlatform::readKey() {
-    if (!keyboard_) return {0x1C, 0x0D};
+    if (!keyboard_) return {pc::scan::enter, '\r'};
     return keyboard_->readKey();
 }
 
 void WindowsPlatform::discardTypedKeys() {
     if (keyboard_) keyboard_->discardTypedKeys();
+}
+
+// What was written stays held meanwhile: it goes out when the next key read waits, so that a
+// key typed once the text shows is never one that the caller discards after the pause.
+void WindowsPlatform::pause(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
 }
 
 bool WindowsPlatform::isConsole(StandardHandle handle) {

@@ -34,6 +34,7 @@ class WindowsPlatform final : public Platform {
     bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override;
+    void pause(int milliseconds) override;
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Alt and digits on the keypad, composed by the console: the character
         // comes with the release of Alt.
         KeyCase{"AltKeypadCharacter", {VK_MENU, 0x38, L'\u00b2', 0, FALSE}, {0x00, 0xFD}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(KeyEvents, GiveNoRecordForModifiersReleasesAndComposing) {
     const Event silent[] = {{VK_SHIFT, 0x2A, 0, shift},
