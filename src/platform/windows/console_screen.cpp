@@ -68,9 +68,11 @@ COORD ConsoleScreen::bufferCell(CursorPosition cell) const {
     return {shortOf(window_.Left + cell.column - 1), shortOf(window_.Top + cell.row - 1)};
 }
 
+// Whole rows of the window, as a terminal scrolls and clears them, also where the window is
+// wider than the screen's largest width.
 SMALL_RECT ConsoleScreen::bufferRows(RowRange rows) const {
-    return {window_.Left, shortOf(window_.Top + rows.top - 1),
-            shortOf(window_.Left + size_.columns - 1), shortOf(window_.Top + rows.bottom - 1)};
+    return {window_.Left, shortOf(window_.Top + rows.top - 1), window_.Right,
+            shortOf(window_.Top + rows.bottom - 1)};
 }
 
 void ConsoleScreen::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) {
@@ -113,12 +115,10 @@ void ConsoleScreen::scrollUp(RowRange rows, std::uint8_t attribute) {
 
 void ConsoleScreen::clearRows(RowRange rows, std::uint8_t attribute) {
     writeRun();
-    const int count = rows.bottom - rows.top + 1;
-    std::vector<CHAR_INFO> blanks(static_cast<std::size_t>(size_.columns * count),
-                                  cellOf(' ', attribute));
     SMALL_RECT area = bufferRows(rows);
-    WriteConsoleOutputW(output_, blanks.data(), {shortOf(size_.columns), shortOf(count)}, {0, 0},
-                        &area);
+    const int width = area.Right - area.Left + 1, count = area.Bottom - area.Top + 1;
+    std::vector<CHAR_INFO> blanks(static_cast<std::size_t>(width * count), cellOf(' ', attribute));
+    WriteConsoleOutputW(output_, blanks.data(), {shortOf(width), shortOf(count)}, {0, 0}, &area);
 }
 
 void ConsoleScreen::beep() {
