@@ -82,6 +82,24 @@ bool pressNamed(std::vector<INPUT_RECORD>& events, std::wstring name) {
     return true;
 }
 
+// The other records a person causes in the console's input: the window gaining the focus and
+// the mouse moving over it.
+bool otherEvent(std::vector<INPUT_RECORD>& events, const std::wstring& name) {
+    INPUT_RECORD event{};
+    if (name == L"Focus") {
+        event.EventType = FOCUS_EVENT;
+        event.Event.FocusEvent.bSetFocus = TRUE;
+    } else if (name == L"Mouse") {
+        event.EventType = MOUSE_EVENT;
+        event.Event.MouseEvent.dwMousePosition = {5, 5};
+        event.Event.MouseEvent.dwEventFlags = MOUSE_MOVED;
+    } else {
+        return false;
+    }
+    events.push_back(event);
+    return true;
+}
+
 // NAME*N: a key held until the console reports N presses in one event with that repeat count.
 bool pressHeld(std::vector<INPUT_RECORD>& events, std::wstring name) {
     WORD repeats = 1;
@@ -92,6 +110,8 @@ bool pressHeld(std::vector<INPUT_RECORD>& events, std::wstring name) {
     const std::size_t first = events.size();
     if (name.size() == 1) {
         typeCharacter(events, name[0]);
+    } else if (otherEvent(events, name)) {
+        return true;
     } else if (!pressNamed(events, name)) {
         return false;
     }
