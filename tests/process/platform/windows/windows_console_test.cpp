@@ -4,8 +4,12 @@
 // console can show them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/windows/console_driver_run.h"
 
@@ -299,6 +303,46 @@ TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
                                           "The arcsine( .5 )= .5235987755982989", "", request})));
     EXPECT_EQ(end.cursorRow, 24);
     EXPECT_EQ(end.cursorColumn, 1);
+}
+
+// With standard output in a file the entry's echo is on the console's screen and the file gets
+// the whole dialogue; with standard input redirected too the screen shows nothing.
+TEST_F(WindowsConsole, OutputToAFile) {
+    const std::string dialogue =
+        "Calculate the arcsine(x)\r\nInput x? 0.5\r\nThe arcsine( .5 )= "
+        ".5235987755982989 \r\n\r\n" +
+        request + "\r\n";
+    struct OutputCase {
+        std::string name;
+        std::vector<std::string> steps;  // after the output's
+        std::string shown;               // on row 1
+        int cursorRow;
+    };
+    const OutputCase cases[] = {
+        {"keys from the console",
+         {"start", "keys=0.6{Backspace}5{Enter}", "pause=300", "keys=k"},
+         "0.5",
+         2},
+        {"keys from a pipe", {"input=0.5\\rk", "start"}, "", 1},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        char path[] = "/tmp/console_output_XXXXXX";
+        close(mkstemp(path));
+        std::vector<std::string> steps = {"output=Z:" + std::string(path)};
+        steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+        const DriverRun run = runDriver(80, 25, steps);
+        std::ifstream file(path, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+        std::filesystem::remove(path);
+        expectWholeRun(run);
+        EXPECT_EQ(written, dialogue);
+        if (run.looks.empty()) continue;
+        expectRows(run.looks.back(), fromTop({c.shown}));
+        EXPECT_EQ(run.looks.back().cursorRow, c.cursorRow);
+        EXPECT_EQ(run.looks.back().cursorColumn, 1);
+    }
 }
 
 // Ctrl-T shows the function key line on the last row, below the text window, and takes it away

@@ -13,6 +13,7 @@
 //   shape=SIZE       sizes the cursor, in percent of the cell
 //   input=TEXT       makes the program's standard input a pipe that holds TEXT (\r a carriage
 //                    return) and stays open
+//   output=PATH      makes the program's standard output the file PATH
 // Then:
 //   start            starts the program
 //   wait=TEXT        waits until the window shows TEXT
@@ -118,16 +119,19 @@ std::string settledLook(const Console& console) {
     }
 }
 
-// A pipe whose read end is the program's standard input, with the text written into it and the
-// write end kept open, so that the program waits for more.
-struct InputPipe {
-    HANDLE read = nullptr, write = nullptr;
+// The program's standard streams where they are not the console, as handles it inherits.
+struct Redirections {
+    HANDLE input = nullptr;
+    HANDLE inputWriter = nullptr;  // kept open, so that the program waits for more
+    HANDLE output = nullptr;
 };
 
-bool openInputPipe(const std::wstring& text, InputPipe& pipe) {
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    if (!CreatePipe(&pipe.read, &pipe.write, &inherited, 0)) return false;
-    SetHandleInformation(pipe.write, HANDLE_FLAG_INHERIT, 0);
+SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+
+// A pipe that holds the text (\r a carriage return) as the program's standard input.
+bool inputFromPipe(const std::wstring& text, Redirections& redirected) {
+    if (!CreatePipe(&redirected.input, &redirected.inputWriter, &inherited, 0)) return false;
+    SetHandleInformation(redirected.inputWriter, HANDLE_FLAG_INHERIT, 0);
     std::string bytes;
     for (const char byte : utf8(text)) {
         if (byte == 'r' && !bytes.empty() && bytes.back() == '\\') {
@@ -137,29 +141,42 @@ bool openInputPipe(const std::wstring& text, InputPipe& pipe) {
         }
     }
     DWORD written = 0;
-    return WriteFile(pipe.write, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    return WriteFile(redirected.inputWriter, bytes.data(), static_cast<DWORD>(bytes.size()),
+                     &written, nullptr);
 }
 
-// The program gets the driver's console; with an input pipe, its standard input is the pipe
-// and its output the console's screen buffer.
-bool startProgram(const std::wstring& program, const InputPipe& input,
+bool outputToFile(const std::wstring& path, Redirections& redirected) {
+    redirected.output = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                    CREATE_ALWAYS, 0, nullptr);
+    return redirected.output != INVALID_HANDLE_VALUE;
+}
+
+HANDLE consoleHandle(const wchar_t* name) {
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       &inherited, OPEN_EXISTING, 0, nullptr);
+}
+
+// The program gets the driver's console, and its streams from it where they are not redirected.
+bool startProgram(const std::wstring& program, const Redirections& redirected,
                   PROCESS_INFORMATION& started) {
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    HANDLE screen = INVALID_HANDLE_VALUE;
-    if (input.read != nullptr) {
-        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-        screen =
-            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+    const bool redirecting = redirected.input != nullptr || redirected.output != nullptr;
+    HANDLE keyboard = nullptr, screen = nullptr;
+    if (redirecting) {
+        keyboard = consoleHandle(L"CONIN$");
+        screen = consoleHandle(L"CONOUT$");
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = input.read;
-        startup.hStdOutput = startup.hStdError = screen;
+        startup.hStdInput = redirected.input != nullptr ? redirected.input : keyboard;
+        startup.hStdOutput = redirected.output != nullptr ? redirected.output : screen;
+        startup.hStdError = screen;
     }
     const bool ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                   input.read != nullptr, 0, nullptr, nullptr, &startup, &started);
-    if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+                                   redirecting, 0, nullptr, nullptr, &startup, &started);
+    for (HANDLE owned : {keyboard, screen}) {
+        if (owned != nullptr) CloseHandle(owned);
+    }
     return ok;
 }
 
@@ -247,12 +264,16 @@ class Run {
     }
 
     bool redirectInput(const std::wstring& text) {
-        return openInputPipe(text, input_) || fail("no pipe");
+        return inputFromPipe(text, redirected_) || fail("no pipe");
+    }
+
+    bool redirectOutput(const std::wstring& path) {
+        return outputToFile(path, redirected_) || fail("no file " + utf8(path));
     }
 
     bool start(const std::wstring&) {
         before_ = startState(console_);
-        started_ = startProgram(programPath_, input_, process_);
+        started_ = startProgram(programPath_, redirected_, process_);
         return started_ || fail("the program did not start");
     }
 
@@ -295,15 +316,15 @@ class Run {
         {L"paint", &Run::paintWindow},   {L"row", &Run::showRow},
         {L"at", &Run::placeCursor},      {L"shape", &Run::sizeCursor},
         {L"buffer", &Run::sizeBuffer},   {L"window", &Run::moveWindow},
-        {L"input", &Run::redirectInput}, {L"start", &Run::start},
-        {L"wait", &Run::waitFor},        {L"keys", &Run::type},
-        {L"pause", &Run::pause},         {L"break", &Run::sendBreak},
-        {L"look", &Run::look},
+        {L"input", &Run::redirectInput}, {L"output", &Run::redirectOutput},
+        {L"start", &Run::start},         {L"wait", &Run::waitFor},
+        {L"keys", &Run::type},           {L"pause", &Run::pause},
+        {L"break", &Run::sendBreak},     {L"look", &Run::look},
     };
 
     std::wstring programPath_;
     Console console_;
-    InputPipe input_;
+    Redirections redirected_;
     StartState before_;
     PROCESS_INFORMATION process_{};
     bool started_ = false;
