@@ -212,33 +212,33 @@ std::vector<RunCase> runCases() {
          1},
         // With standard input redirected no key record can carry the break: it ends the run as
         // the break report does, with no error wait, whether sent or typed as Ctrl-C on the
-        // console, whose keyboard is not read.
+        // console, whose keyboard is not read. The cursor stands after the report.
         {"the break event while the entry reads a pipe",
          80,
          {"input=", "start", "wait=Input x?", "break"},
          fromTop({title, "Input x? *Break*"}),
          2,
-         10},
+         17},
         {"Ctrl-C typed while the entry reads a pipe",
          80,
          {"input=", "start", "wait=Input x?", "keys={C-c}"},
          fromTop({title, "Input x? *Break*"}),
          2,
-         10},
+         17},
         {"the break event while the final wait reads a pipe",
          80,
          {"input=0.5\\r", "start", "wait=" + request, "break"},
          fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request,
                   "*Break*"}),
          6,
-         1},
+         8},
         {"Ctrl-C typed while the final wait reads a pipe",
          80,
          {"input=0.5\\r", "start", "wait=" + request, "keys={C-c}"},
          fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request,
                   "*Break*"}),
          6,
-         1},
+         8},
     };
 }
 
