@@ -2,46 +2,88 @@
 
 #ifdef ARCSINE_HAS_X87
 
+#include <bit>
+
 namespace numeric {
 
-// Each step clears the hardware flags first, so that the flags read afterwards are the step's
-// own, whatever other code did to the unit in between; the step leaves the register stack empty.
+// The unit's flags stay set between steps: clearing them costs more than any step (FNCLEX
+// takes about 60 ns once a flag is set), and most steps raise only flags the arithmetic holds
+// already, which changes nothing. A step whose status word shows a flag not held yet, or that
+// finds an unmasked flag held, runs once more on cleared flags, so the flags it signals are
+// its own whatever other code left in the unit. Each step leaves the register stack empty.
 
 namespace {
 
+// What one pass of a step's instructions gives: the result and the status word after them.
+template <class Value>
+struct Pass {
+    Value value;
+    std::uint16_t status;
+};
+
 // Two operands, one result: the operation sees a in st(0) and b in st(1).
-#define X87_BINARY(instructions)     \
-    Extended result;                 \
-    std::uint16_t status;            \
-    asm volatile(                    \
-        "fnclex\n\t"                 \
-        "fldt %3\n\t"                \
-        "fldt %2\n\t" instructions   \
-        "\n\t"                       \
-        "fnstsw %1"                  \
-        : "=m"(result), "=a"(status) \
-        : "m"(a), "m"(b)             \
-        : "st", "st(1)");            \
-    signal(status);                  \
-    return result
+#define X87_BINARY(instructions)                                           \
+    return run([&] {                                                       \
+        Pass<Extended> pass;                                               \
+        asm volatile("fldt %3\n\tfldt %2\n\t" instructions "\n\tfnstsw %1" \
+                     : "=m"(pass.value), "=a"(pass.status)                 \
+                     : "m"(a), "m"(b)                                      \
+                     : "st", "st(1)");                                     \
+        return pass;                                                       \
+    })
 
 // One operand, one result in st(0).
-#define X87_UNARY(instructions)      \
-    Extended result;                 \
-    std::uint16_t status;            \
-    asm volatile(                    \
-        "fnclex\n\t"                 \
-        "fldt %2\n\t" instructions   \
-        "\n\t"                       \
-        "fstpt %0\n\t"               \
-        "fnstsw %1"                  \
-        : "=m"(result), "=a"(status) \
-        : "m"(value)                 \
-        : "st");                     \
-    signal(status);                  \
-    return result
+#define X87_UNARY(instructions)                                             \
+    return run([&] {                                                        \
+        Pass<Extended> pass;                                                \
+        asm volatile("fldt %2\n\t" instructions "\n\tfstpt %0\n\tfnstsw %1" \
+                     : "=m"(pass.value), "=a"(pass.status)                  \
+                     : "m"(value)                                           \
+                     : "st");                                               \
+        return pass;                                                        \
+    })
+
+Extended loaded(double number) {
+    Extended result;
+    asm volatile("fldl %1\n\tfstpt %0" : "=m"(result) : "m"(number) : "st");
+    return result;
+}
+
+std::uint16_t unitStatus() {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    return status;
+}
+
+// Loading a double with an exponent field neither 0 nor all ones is exact and raises nothing.
+bool isNormal(double number) {
+    const std::uint64_t field = (std::bit_cast<std::uint64_t>(number) >> 52) & 0x7FF;
+    return field - 1 < 0x7FE;
+}
 
 }  // namespace
+
+// An extended value read back field by field after FSTP: a load of the padding beside the
+// exponent would wait for the store instead of taking its bytes.
+template <class Value>
+Value fieldwise(const Value& stored) {
+    return stored;
+}
+template <>
+Extended fieldwise(const Extended& stored) {
+    return {stored.significand, stored.signExponent};
+}
+
+template <class Instructions>
+auto X87Arithmetic::run(Instructions instructions) {
+    auto pass = instructions();
+    if (!signalsNothing(pass.status)) [[unlikely]] {
+        asm volatile("fnclex");
+        pass = instructions();
+        signal(pass.status);
+    }
+    return fieldwise(pass.value);
+}
 
 void X87Arithmetic::reset() {
     asm volatile("fninit");  // an empty register stack and clear flags
@@ -55,34 +97,24 @@ void X87Arithmetic::setControlWord(std::uint16_t word) {
     asm volatile("fldcw %0" : : "m"(hardware));
 }
 
-void X87Arithmetic::clearExceptions() {
-    Arithmetic::clearExceptions();
-    asm volatile("fnclex");
-}
-
 Extended X87Arithmetic::load(double number) {
-    Extended result;
-    std::uint16_t status;
-    asm volatile("fnclex\n\tfldl %2\n\tfstpt %0\n\tfnstsw %1"
-                 : "=m"(result), "=a"(status)
-                 : "m"(number)
-                 : "st");
-    signal(status);
-    return result;
+    if (isNormal(number) && signalsNothing(0)) return loaded(number);
+    return run([&] { return Pass<Extended>{loaded(number), unitStatus()}; });
 }
 
-// The operation's result is in st(0) and b in st(1): store one, drop the other.
+// Each popping form leaves a op b alone in st(0): the assembler's fsubp and fdivp are the
+// reversed FSUBRP and FDIVRP of the Intel manuals, st(1) = st(0) op st(1).
 Extended X87Arithmetic::add(Extended a, Extended b) {
-    X87_BINARY("fadd %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)");
+    X87_BINARY("faddp\n\tfstpt %0");
 }
 Extended X87Arithmetic::subtract(Extended a, Extended b) {
-    X87_BINARY("fsub %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)");
+    X87_BINARY("fsubp\n\tfstpt %0");
 }
 Extended X87Arithmetic::multiply(Extended a, Extended b) {
-    X87_BINARY("fmul %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)");
+    X87_BINARY("fmulp\n\tfstpt %0");
 }
 Extended X87Arithmetic::divide(Extended a, Extended b) {
-    X87_BINARY("fdiv %%st(1), %%st\n\tfstpt %0\n\tfstp %%st(0)");
+    X87_BINARY("fdivp\n\tfstpt %0");
 }
 // FSCALE keeps both registers: st(0) = a * 2^trunc(b).
 Extended X87Arithmetic::scale(Extended a, Extended b) {
@@ -106,26 +138,29 @@ Extended X87Arithmetic::roundToInteger(Extended value) {
 }
 
 Comparison X87Arithmetic::compareExtended(Extended a, Extended b) {
-    std::uint16_t status;
-    asm volatile("fnclex\n\tfldt %2\n\tfldt %1\n\tfcompp\n\tfnstsw %0"
-                 : "=a"(status)
-                 : "m"(a), "m"(b)
-                 : "st", "st(1)");
-    signal(status);
+    const std::uint16_t status = run([&] {
+        Pass<std::uint16_t> pass;
+        asm volatile("fldt %2\n\tfldt %1\n\tfcompp\n\tfnstsw %0"
+                     : "=a"(pass.status)
+                     : "m"(a), "m"(b)
+                     : "st", "st(1)");
+        pass.value = pass.status;
+        return pass;
+    });
     // C3 (bit 14) equal, C0 (bit 8) st(0) < st(1); an unordered result raised invalid above.
     if (status & 0x4000) return Comparison::equal;
     return (status & 0x0100) ? Comparison::less : Comparison::greater;
 }
 
 double X87Arithmetic::store(Extended value) {
-    double result;
-    std::uint16_t status;
-    asm volatile("fnclex\n\tfldt %2\n\tfstpl %0\n\tfnstsw %1"
-                 : "=m"(result), "=a"(status)
-                 : "m"(value)
-                 : "st");
-    signal(status);
-    return result;
+    return run([&] {
+        Pass<double> pass;
+        asm volatile("fldt %2\n\tfstpl %0\n\tfnstsw %1"
+                     : "=m"(pass.value), "=a"(pass.status)
+                     : "m"(value)
+                     : "st");
+        return pass;
+    });
 }
 
 }  // namespace numeric

@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic on the x87 unit. The hardware runs with every exception masked, so no
-// floating-point signal is ever delivered; after each step the status flags are read and
+// floating-point signal is ever delivered; after each step the status flags are read once and
 // compared with the run's control word, which decides what becomes a run-time error.
 
 #include "numeric/arithmetic.h"
@@ -15,7 +15,6 @@ class X87Arithmetic final : public Arithmetic {
     const char* name() const override { return "x87"; }
     void reset() override;
     void setControlWord(std::uint16_t word) override;
-    void clearExceptions() override;
 
     Extended load(double value) override;
     Extended add(Extended a, Extended b) override;
@@ -30,6 +29,12 @@ class X87Arithmetic final : public Arithmetic {
     Extended arctanQuotient(Extended y, Extended x) override;
     Extended scale(Extended value, Extended n) override;
     Extended roundToInteger(Extended value) override;
+
+  private:
+    // Runs one pass of a step's instructions, and a second on cleared flags when the first
+    // shows flags to signal; returns the pass whose flags were signalled.
+    template <class Instructions>
+    auto run(Instructions instructions);
 };
 
 }  // namespace numeric
