@@ -6,12 +6,11 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX := /usr/local
 DESTDIR :=
-ARM_RUNNER := qemu-aarch64 -L /usr/aarch64-linux-gnu
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
 NATIVE_LEGS := folders native sanitize valgrind
-CROSS_LEGS := aarch64
+CROSS_LEGS := aarch64 s390x riscv64
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
 TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
@@ -67,12 +66,38 @@ test-sanitize: packages
 test-valgrind: packages program
 	./tools/valgrind-end-to-end.sh build/arcsine
 
-# The suite on a 64-bit ARM build under emulation, whose program must write what this
-# machine's writes.
+# A cross build for the machine $(1) (its toolchain file cmake/$(1)-linux-gnu.cmake), with the
+# further CMake options $(2); and its program, under user-mode emulation, held to write exactly
+# what this machine's writes.
+define cross_build
+	cmake -S . -B build-$(1) -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/$(1)-linux-gnu.cmake \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(2)
+	cmake --build build-$(1) -j $(JOBS)
+endef
+compare_with_native = ./tools/compare-builds.sh build/arcsine \
+                      "qemu-$(1) -L /usr/$(1)-linux-gnu build-$(1)/arcsine"
+
+# The suite on a 64-bit ARM build under emulation.
 test-aarch64: packages program
-	cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
-	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-	cmake --build build-aarch64 -j $(JOBS)
+	$(call cross_build,aarch64,-DARCSINE_REQUIRE_TESTS=ON)
 	ctest --test-dir build-aarch64 --output-on-failure -j $(JOBS)
-	./tools/compare-builds.sh build/arcsine "$(ARM_RUNNER) build-aarch64/arcsine"
+	$(call compare_with_native,aarch64)
+
+# The suite on a big-endian IBM Z build under emulation. Its MPFR and GMP are unpacked into
+# build-cross/ rather than installed (see tools/install-test-packages.sh); the tests link
+# their static libraries.
+S390X_LIBRARIES := $(CURDIR)/build-cross/s390x/usr
+test-s390x: packages program
+	$(call cross_build,s390x,-DARCSINE_REQUIRE_TESTS=ON \
+	      -DMPFR_LIBRARY=$(S390X_LIBRARIES)/lib/s390x-linux-gnu/libmpfr.a \
+	      -DGMP_LIBRARY=$(S390X_LIBRARIES)/lib/s390x-linux-gnu/libgmp.a \
+	      -DMPFR_INCLUDE_DIR=$(S390X_LIBRARIES)/include \
+	      -DGMP_INCLUDE_DIR=$(S390X_LIBRARIES)/include/s390x-linux-gnu)
+	ctest --test-dir build-s390x --output-on-failure -j $(JOBS)
+	$(call compare_with_native,s390x)
+
+# The program alone on a 64-bit RISC-V build: Debian has no test libraries for it.
+test-riscv64: packages program
+	$(call cross_build,riscv64,-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+	$(call compare_with_native,riscv64)

@@ -3,24 +3,18 @@
 # on a terminal that answers the cursor position query and on one that never does; and from a
 # SIGTERM sent in the entry to the end of the process.
 import os
-import pty
 import select
 import signal
 import statistics
-import sys
 import time
 
-PROGRAM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "arcsine")
+from pty_program import start_on_pty
+
 RUNS = 20
 
 
 def one_run(reply):
-    pid, fd = pty.fork()
-    if pid == 0:
-        for number in (signal.SIGINT, signal.SIGQUIT, signal.SIGPIPE, signal.SIGHUP):
-            signal.signal(number, signal.SIG_DFL)
-        os.environ.update(TERM="xterm", LANG="C.UTF-8")
-        os.execv(PROGRAM, [PROGRAM])
+    pid, fd = start_on_pty()
     started, output, replied = time.monotonic(), b"", False
     while b"Input x?" not in output:
         if not select.select([fd], [], [], 5)[0]:

@@ -15,6 +15,16 @@ need packaging   dpkg-dev groff-base
 need sanitize    clang
 need valgrind    valgrind
 cross aarch64    g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+cross s390x      g++-s390x-linux-gnu qemu-user libgtest-dev:s390x
+cross riscv64    g++-riscv64-linux-gnu qemu-user
+
+# Unpacked into build-cross/<architecture>/ of the source tree, not installed: installing
+# another architecture's C library needs the very version of this machine's, and Debian's
+# security archive, ahead for this machine, carries no s390x builds. The tests link the static
+# libraries of these packages, which need no C library to unpack.
+unpacked=()
+unpack() { [ -n "${SKIP_CROSS:-}" ] || unpacked+=("$*"); }
+unpack s390x     libmpfr-dev libgmp-dev
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
@@ -54,7 +64,33 @@ for group in "${groups[@]}"; do
         plan+=("$(printf '  %-10s %s' "$leg:" "${absent[*]}")")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Each package once per version: a stamp names the version unpacked.
+unpack_all() {
+    local source_tree folder package version stamp
+    source_tree=$(cd "$(dirname "$0")/.." && pwd)
+    for group in "${unpacked[@]}"; do
+        read -r architecture packages <<<"$group"
+        folder="$source_tree/build-cross/$architecture"
+        for package in $packages; do
+            version=$(apt-cache policy "$package:$architecture" | sed -n 's/^ *Candidate: //p')
+            stamp="$folder/.unpacked/$package"
+            [ "$(cat "$stamp" 2>/dev/null)" = "$version" ] && continue
+            echo "Unpacking $package:$architecture $version into build-cross/$architecture"
+            mkdir -p "$folder/.unpacked"
+            download=$(mktemp -d)
+            chmod 777 "$download"  # apt downloads as its own user where it can
+            (cd "$download" && apt-get download -q "$package:$architecture=$version") &&
+                dpkg-deb -x "$download"/*.deb "$folder" && echo "$version" >"$stamp"
+            rm -rf "$download"
+            [ -f "$stamp" ] || { echo "error: $package:$architecture was not unpacked" >&2; exit 1; }
+        done
+    done
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+    unpack_all
+    exit 0
+fi
 
 echo "make test needs these Debian packages, missing here:"
 printf '%s\n' "${plan[@]}"
@@ -88,3 +124,4 @@ for package in "${missing[@]}"; do
 done
 echo "Installing: ${packages[*]}"
 "${run[@]}" "${apt[@]}" install -y -q --no-install-recommends "${packages[@]}"
+unpack_all

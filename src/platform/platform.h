@@ -90,8 +90,10 @@ class Platform {
 
     // The keyboard. readKey waits for a key and removes it.
     virtual bool keyWaiting() = 0;
-    // Like keyWaiting, but rests in the kernel for at most that long while no key is waiting,
-    // so that a caller asking again and again does not hold a processor.
+    // Like keyWaiting, but rests in the kernel while no key is waiting, so that a caller asking
+    // again and again does not hold a processor: at most that long, or, with restUntilKey, until
+    // a key or a signal comes.
+    static constexpr int restUntilKey = -1;
     virtual bool keyArrives(int /*milliseconds*/) { return keyWaiting(); }
     virtual KeyRecord readKey() = 0;
     // Keys typed ahead are discarded.

@@ -44,28 +44,7 @@ constexpr std::array<TableEntry, 256> makeKeyTable() {
 
 constexpr std::array<TableEntry, 256> keyTable = makeKeyTable();
 
-constexpr bool isMappedControl(std::uint8_t code) {
-    switch (code) {
-        case 0x01:
-        case 0x04:
-        case 0x0F:
-        case 0x10:
-        case 0x11:
-        case 0x13:
-            return false;
-        default:
-            return code < 0x16 || code > 0x1A;
-    }
-}
-
 }  // namespace
-
-KeyCode mapControlCharacter(std::uint8_t code) {
-    if (code == 0) return {KeyKind::character, 254};
-    if (code == 0x1B) return {KeyKind::editing, 0x15};
-    if (code < 0x20 && isMappedControl(code)) return {KeyKind::editing, code};
-    return {KeyKind::character, code};
-}
 
 std::optional<KeyCode> convertKey(platform::KeyRecord key, ControlMap map, bool enhanced) {
     // The record the keyboard stores for Ctrl-Break.

@@ -39,8 +39,29 @@ enum class ControlMap : bool { off, on };
 // give for the added keys, mark extended keys as the character 0 does.
 std::optional<KeyCode> convertKey(platform::KeyRecord key, ControlMap map, bool enhanced = false);
 
+// The control characters that the map turns into editing codes of their own.
+constexpr bool isMappedControl(std::uint8_t code) {
+    switch (code) {
+        case 0x01:
+        case 0x04:
+        case 0x0F:
+        case 0x10:
+        case 0x11:
+        case 0x13:
+            return false;
+        default:
+            return code < 0x16 || code > 0x1A;
+    }
+}
+
 // A typed code 0..31 through the control-character map; the code 0, which only redirected input
-// can give, becomes the ordinary character 254.
-KeyCode mapControlCharacter(std::uint8_t code);
+// can give, becomes the ordinary character 254. Inline: every byte of a redirected input passes
+// it.
+constexpr KeyCode mapControlCharacter(std::uint8_t code) {
+    if (code == 0) return {KeyKind::character, 254};
+    if (code == 0x1B) return {KeyKind::editing, 0x15};
+    if (code < 0x20 && isMappedControl(code)) return {KeyKind::editing, code};
+    return {KeyKind::character, code};
+}
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // The key poll and the text comparison. The final wait asks the poll again and again; when no
-// key is waiting the poll rests in the kernel for a few milliseconds before it answers "no
-// key", so that the wait does not hold a processor. Nothing can tell the later answer apart.
+// key is waiting the poll rests in the kernel until a key or a signal comes before it answers,
+// so that the wait neither holds a processor nor wakes while nothing happens. Nothing can tell
+// the later answer apart from a quick "no key" asked again.
 #include "console/input/key_poll.h"
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 
 namespace console {
 
-namespace {
-
-constexpr int restMilliseconds = 5;
-
-}  // namespace
-
 KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& redirection) {
     if (redirection.input) {
         std::optional<std::uint8_t> byte = platform.readStandardInput();
@@ -23,7 +18,7 @@ KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& 
         return KeyText(1, static_cast<char>(*byte));
     }
     for (;;) {
-        if (!platform.keyArrives(restMilliseconds)) return {};
+        if (!platform.keyArrives(platform::Platform::restUntilKey)) return {};
         std::optional<KeyCode> key = convertKey(platform.readKey(), ControlMap::off);
         if (!key) return {};
         if (key->kind == KeyKind::character) return KeyText(1, static_cast<char>(key->code));

@@ -11,6 +11,37 @@ LineEntry::LineEntry(Console& console, platform::Platform& platform,
                      const platform::RedirectionFlags& redirection)
     : console_(console), platform_(platform), redirection_(redirection) {}
 
+// Nothing when the key table discards the key.
+inline std::optional<KeyCode> LineEntry::readKeyCode() {
+    if (!redirection_.input) return convertKey(platform_.readKey(), ControlMap::on);
+    std::optional<std::uint8_t> byte = platform_.readStandardInput();
+    if (!byte) endOfInput();
+    // The byte 254 is the marker of the extended-key code: it comes out as a key without a
+    // meaning in the editor.
+    if (*byte == 0xFE) return KeyCode{KeyKind::extended, 0xFE};
+    return mapControlCharacter(*byte);
+}
+
+inline void LineEntry::dispatch(KeyCode key) {
+    switch (key.kind) {
+        case KeyKind::character:
+            addToBatch(static_cast<char>(key.code));
+            return;
+        case KeyKind::extended:
+            applyBatch();
+            beep();
+            return;
+        case KeyKind::function:
+            applyBatch();
+            if (key.code >= pastF12) beep();
+            return;
+        case KeyKind::editing:
+            applyBatch();
+            edit(key.code);
+            return;
+    }
+}
+
 const LineBuffer& LineEntry::enter() {
     line_ = {};
     cursor_ = 0;
@@ -33,17 +64,6 @@ const LineBuffer& LineEntry::enter() {
     return line_;
 }
 
-// Nothing when the key table discards the key.
-std::optional<KeyCode> LineEntry::readKeyCode() {
-    if (!redirection_.input) return convertKey(platform_.readKey(), ControlMap::on);
-    std::optional<std::uint8_t> byte = platform_.readStandardInput();
-    if (!byte) endOfInput();
-    // The byte 254 is the marker of the extended-key code: it comes out as a key without a
-    // meaning in the editor.
-    if (*byte == 0xFE) return KeyCode{KeyKind::extended, 0xFE};
-    return mapControlCharacter(*byte);
-}
-
 // The characters typed before the end are shown first, so that the screen holds the whole text
 // when the error is reported.
 void LineEntry::endOfInput() {
@@ -51,26 +71,6 @@ void LineEntry::endOfInput() {
     console_.route(Routing::normal);
     cursorToEnd();
     errors::raiseError(errors::inputPastEndOfFile);
-}
-
-void LineEntry::dispatch(KeyCode key) {
-    switch (key.kind) {
-        case KeyKind::character:
-            addToBatch(static_cast<char>(key.code));
-            return;
-        case KeyKind::extended:
-            applyBatch();
-            beep();
-            return;
-        case KeyKind::function:
-            applyBatch();
-            if (key.code >= pastF12) beep();
-            return;
-        case KeyKind::editing:
-            applyBatch();
-            edit(key.code);
-            return;
-    }
 }
 
 const LineEntry::EditingEntry LineEntry::editingTable[16] = {

@@ -71,7 +71,10 @@ class LineEntry {
     void deleteAtCursor();
 
     // The text and its picture on the screen.
-    void addToBatch(char character);
+    void addToBatch(char character) {
+        if (batchLength_ == batchCapacity) applyBatch();
+        batch_[batchLength_++] = character;
+    }
     void applyBatch();
     void record(int first);
     void removeAt(int index);

@@ -8,11 +8,6 @@
 
 namespace console {
 
-void LineEntry::addToBatch(char character) {
-    if (batchLength_ == batchCapacity) applyBatch();
-    batch_[batchLength_++] = character;
-}
-
 // A batch that would make the text longer than the limit is refused whole, with one beep.
 void LineEntry::applyBatch() {
     const int count = batchLength_;

@@ -1,6 +1,5 @@
 #include "platform/posix/break_signal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,9 +38,9 @@ void drainWakePipe() {
 void installBreakSignal() {
     if (installed) return;
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0) {
-        wakeRead = aboveStandardStreams(pipeEnds[0]);
-        wakeWrite = aboveStandardStreams(pipeEnds[1]);
+    if (openFlaggedPipe(pipeEnds)) {
+        wakeRead = pipeEnds[0];
+        wakeWrite = pipeEnds[1];
     }
     breakPending = 0;
     installed = true;

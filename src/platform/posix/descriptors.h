@@ -8,4 +8,8 @@ namespace platform::posix {
 // -1 stays -1.
 int aboveStandardStreams(int fd);
 
+// Opens a pipe whose two ends are non-blocking and close-on-exec, both above 2. Gives false,
+// with nothing left open, when it cannot.
+bool openFlaggedPipe(int (&ends)[2]);
+
 }  // namespace platform::posix

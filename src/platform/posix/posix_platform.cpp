@@ -9,12 +9,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
+#include "platform/environment_lookup.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
-#include "platform/environment_lookup.h"
+#include "platform/posix/terminal_signals.h"
 
 namespace platform::posix {
 
@@ -71,6 +71,8 @@ PosixPlatform::PosixPlatform(const char* const* environment)
     : environment_(environment), terminal_(openTerminal(terminalOptionsFrom(environment))) {
     std::signal(SIGPIPE, SIG_IGN);
     installBreakSignal();
+    // Without a terminal the ending signals still give back what was read ahead of the input.
+    installTerminalSignals();
     if (terminal_ != nullptr) {
         outputIsTerminal_ = terminal_->outputFd() == 1;
         breakChecking_ = terminal_->signalsFromKeysAtStart();
@@ -79,8 +81,10 @@ PosixPlatform::PosixPlatform(const char* const* environment)
 }
 
 PosixPlatform::~PosixPlatform() {
+    standardInput_.giveBack();
     standardOutput_.flush();
     terminal_.reset();
+    removeTerminalSignals();
     removeBreakSignal();
 }
 
@@ -122,12 +126,12 @@ bool PosixPlatform::keyWaiting() {
     return keyArrives(0);
 }
 
-// Without a terminal no key ever comes; the rest is taken all the same.
+// Without a terminal no key ever comes; the rest is taken all the same, and one without limit
+// lasts until a signal.
 bool PosixPlatform::keyArrives(int milliseconds) {
     if (terminal_) return terminal_->keyboard().keyArrives(milliseconds);
     flushAll();
-    timespec rest{0, milliseconds * 1000000L};
-    nanosleep(&rest, nullptr);
+    poll(nullptr, 0, milliseconds);
     return false;
 }
 
@@ -148,17 +152,20 @@ bool PosixPlatform::isConsole(StandardHandle handle) {
 // No key record can carry a break to a redirected standard input: the break is reported as
 // the read it interrupted (EINTR), before the byte that may already wait.
 std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
-    flushAll();
     for (;;) {
         if (takeBreak()) reportCriticalError(EINTR);
-        pollfd waits[2] = {{0, POLLIN, 0}, {breakWakeFd(), POLLIN, 0}};
-        if (poll(waits, waits[1].fd >= 0 ? 2 : 1, -1) < 0 || waits[0].revents == 0) continue;
-        std::uint8_t byte = 0;
-        ssize_t count = ::read(0, &byte, 1);
-        if (count == 1) return byte;
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) reportCriticalError(errno);
-        return std::nullopt;
+        const StandardInput::Read read = standardInput_.read();
+        switch (read.outcome) {
+            case StandardInput::Outcome::byte:
+                return read.byte;
+            case StandardInput::Outcome::woken:
+                continue;
+            case StandardInput::Outcome::failed:
+                reportCriticalError(read.errorNumber);
+                return std::nullopt;
+            case StandardInput::Outcome::end:
+                return std::nullopt;
+        }
     }
 }
 
@@ -188,6 +195,7 @@ void PosixPlatform::flushAll() {
 }
 
 void PosixPlatform::endProcess(int exitCode) {
+    standardInput_.giveBack();
     standardOutput_.flush();
     terminal_.reset();
     std::exit(exitCode);

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
+#include "platform/posix/standard_input.h"
 #include "platform/posix/terminal.h"
 
 namespace platform::posix {
@@ -50,6 +51,7 @@ class PosixPlatform final : public Platform {
     std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all
     bool outputIsTerminal_ = false;
     OutputBuffer standardOutput_{1};
+    StandardInput standardInput_{[this] { flushAll(); }};
     bool breakChecking_ = true;
 };
 

@@ -53,9 +53,11 @@ bool TerminalKeyboard::receive(int timeout) {
     return true;
 }
 
+// A negative rest has no limit: only a key ends it, or a break, which is a key record here.
+// Signals that are no key (a resize, a continue) wake the rest and it goes on.
 bool TerminalKeyboard::keyArrives(int milliseconds) {
     const long deadline = millisecondsNow() + milliseconds;
-    if (milliseconds > 0 && keys_.empty()) beforeWait_();
+    if (milliseconds != 0 && keys_.empty()) beforeWait_();
     for (;;) {
         takeBreak();
         if (!keys_.empty()) return true;
@@ -63,7 +65,8 @@ bool TerminalKeyboard::keyArrives(int milliseconds) {
             if (!receive(escapeWaitMilliseconds)) decoder_.endWait(keys_);
             continue;
         }
-        if (!receive(static_cast<int>(std::max(0L, deadline - millisecondsNow())))) {
+        const long rest = milliseconds < 0 ? -1 : std::max(0L, deadline - millisecondsNow());
+        if (!receive(static_cast<int>(rest))) {
             takeBreak();
             return !keys_.empty();
         }
@@ -71,20 +74,11 @@ bool TerminalKeyboard::keyArrives(int milliseconds) {
 }
 
 KeyRecord TerminalKeyboard::readKey() {
-    if (keys_.empty()) beforeWait_();
-    for (;;) {
-        takeBreak();
-        if (!keys_.empty()) {
-            const KeyRecord key = keys_.front();
-            keys_.pop_front();
-            return key;
-        }
-        if (decoder_.holding()) {
-            if (!receive(escapeWaitMilliseconds)) decoder_.endWait(keys_);
-        } else {
-            receive(-1);
-        }
+    while (!keyArrives(Platform::restUntilKey)) {
     }
+    const KeyRecord key = keys_.front();
+    keys_.pop_front();
+    return key;
 }
 
 void TerminalKeyboard::discardTypedKeys() {

@@ -24,8 +24,9 @@ class TerminalKeyboard {
     void feed(std::string_view bytes) { decoder_.feed(bytes, keys_); }
     void dropLateReply() { decoder_.dropLateReply(); }
 
-    // Whether a key is waiting, resting at most that long for one. Bytes that form no key
-    // count as none; a sequence cut short is completed or given up within the Esc wait.
+    // Whether a key is waiting, resting at most that long for one (Platform::restUntilKey:
+    // without limit). Bytes that form no key count as none; a sequence cut short is completed
+    // or given up within the Esc wait.
     bool keyArrives(int milliseconds);
     KeyRecord readKey();
     void discardTypedKeys();

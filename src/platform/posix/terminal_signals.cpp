@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/posix/standard_input.h"
 #include "platform/posix/terminal.h"
 
 namespace platform::posix {
@@ -13,6 +14,8 @@ constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
 constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT;
 
 struct sigaction previous[std::size(endingSignals) + 2];
+
+bool installed = false;
 
 // Counts the continues, so that a stop can tell whether it happened.
 volatile std::sig_atomic_t continues = 0;
@@ -61,11 +64,14 @@ void installSignal(int signalNumber, void (*handler)(int), struct sigaction* sav
 }
 
 void endBySignal(int signalNumber) {
+    StandardInput::giveBackFromSignal();
     Terminal::restoreFromSignal();
     raiseWithDefaultAction(signalNumber);
 }
 
 void installTerminalSignals() {
+    if (installed) return;
+    installed = true;
     std::size_t slot = 0;
     for (int signalNumber : endingSignals) {
         installSignal(signalNumber, endBySignal, &previous[slot++]);
@@ -75,6 +81,8 @@ void installTerminalSignals() {
 }
 
 void removeTerminalSignals() {
+    if (!installed) return;
+    installed = false;
     std::size_t slot = 0;
     for (int signalNumber : endingSignals) sigaction(signalNumber, &previous[slot++], nullptr);
     sigaction(stopSignal, &previous[slot++], nullptr);

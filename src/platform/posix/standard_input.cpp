@@ -1,0 +1,90 @@
+#include "platform/posix/standard_input.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/posix/break_signal.h"
+
+namespace platform::posix {
+
+namespace {
+
+StandardInput* active = nullptr;
+
+// Only a regular file can be given back what was read ahead: other descriptors that accept a
+// seek (some devices) do not go back by it.
+bool isRegularFile(int fd) {
+    struct stat status {};
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+StandardInput::StandardInput(std::function<void()> beforeWait)
+    : beforeWait_(std::move(beforeWait)) {
+    if (active != nullptr) throw std::logic_error("one standard input at a time");
+    if (isRegularFile(0)) {
+        const off_t start = lseek(0, 0, SEEK_CUR);
+        readsAhead_ = start >= 0;
+        taken_.store(start, std::memory_order_relaxed);
+    }
+    if (readsAhead_) block_.resize(blockSize);
+    active = this;
+}
+
+StandardInput::~StandardInput() {
+    giveBack();
+    active = nullptr;
+}
+
+StandardInput::Read StandardInput::refill() {
+    if (!readsAhead_) return readOneByte();
+    aheadOfTaken_.store(true);
+    for (;;) {
+        const ssize_t count = ::read(0, block_.data(), block_.size());
+        if (count > 0) {
+            next_ = 0;
+            filled_ = static_cast<std::size_t>(count);
+            return take();
+        }
+        if (count == 0) return {Outcome::end};
+        if (errno != EINTR) return {Outcome::failed, 0, errno};
+    }
+}
+
+// A byte already waiting is read at once; before a read that would wait the output goes out.
+StandardInput::Read StandardInput::readOneByte() {
+    const int wake = breakWakeFd();
+    pollfd waits[2] = {{0, POLLIN, 0}, {wake, POLLIN, 0}};
+    const nfds_t count = wake >= 0 ? 2 : 1;
+    int ready = poll(waits, count, 0);
+    if (ready == 0) {
+        beforeWait_();
+        ready = poll(waits, count, -1);
+    }
+    if (ready < 0 || waits[0].revents == 0) return {Outcome::woken};
+    std::uint8_t byte = 0;
+    const ssize_t got = ::read(0, &byte, 1);
+    if (got == 1) return {Outcome::byte, byte};
+    if (got == 0) return {Outcome::end};
+    if (errno == EINTR) return {Outcome::woken};
+    return {Outcome::failed, 0, errno};
+}
+
+void StandardInput::giveBack() const {
+    if (aheadOfTaken_.load(std::memory_order_relaxed)) {
+        lseek(0, taken_.load(std::memory_order_relaxed), SEEK_SET);
+    }
+}
+
+void StandardInput::giveBackFromSignal() {
+    const StandardInput* input = active;
+    if (input != nullptr) input->giveBack();
+}
+
+}  // namespace platform::posix
