@@ -43,10 +43,21 @@ struct Pass {
         return pass;                                                        \
     })
 
+// An extended value read back field by field after FSTP: a load of the padding beside the
+// exponent would wait for the store instead of taking its bytes.
+template <class Value>
+Value fieldwise(const Value& stored) {
+    return stored;
+}
+template <>
+Extended fieldwise(const Extended& stored) {
+    return {stored.significand, stored.signExponent};
+}
+
 Extended loaded(double number) {
     Extended result;
     asm volatile("fldl %1\n\tfstpt %0" : "=m"(result) : "m"(number) : "st");
-    return result;
+    return fieldwise(result);
 }
 
 std::uint16_t unitStatus() {
@@ -62,17 +73,6 @@ bool isNormal(double number) {
 }
 
 }  // namespace
-
-// An extended value read back field by field after FSTP: a load of the padding beside the
-// exponent would wait for the store instead of taking its bytes.
-template <class Value>
-Value fieldwise(const Value& stored) {
-    return stored;
-}
-template <>
-Extended fieldwise(const Extended& stored) {
-    return {stored.significand, stored.signExponent};
-}
 
 template <class Instructions>
 auto X87Arithmetic::run(Instructions instructions) {
