@@ -36,6 +36,18 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     const bool negative = *p == '-';
     p = skipSign(p);
     int value = 0;
+    // Up to three digits side by side are taken without a branch on how many there are: an
+    // exponent has one to three, as good as at random. A byte is read only after a digit.
+    if (const unsigned first = *p - '0'; first < 10) {
+        const unsigned second = p[1] - '0';
+        const bool two = second < 10;
+        const unsigned third = p[two ? 2 : 1] - '0';
+        const bool three = two && third < 10;
+        value = static_cast<int>(three ? first * 100 + second * 10 + third
+                                 : two ? first * 10 + second
+                                       : first);
+        p = skipInnerBlanks(p + 1 + two + three);
+    }
     for (; isDecimalDigit(*p); p = skipInnerBlanks(p + 1)) {
         value = value > exponentSaturation / 10
                     ? exponentSaturation
