@@ -22,26 +22,47 @@ struct Pass {
 };
 
 // Two operands, one result: the operation sees a in st(0) and b in st(1).
-#define X87_BINARY(instructions)                                           \
-    return run([&] {                                                       \
-        Pass<Extended> pass;                                               \
-        asm volatile("fldt %3\n\tfldt %2\n\t" instructions "\n\tfnstsw %1" \
-                     : "=m"(pass.value), "=a"(pass.status)                 \
-                     : "m"(a), "m"(b)                                      \
-                     : "st", "st(1)");                                     \
-        return pass;                                                       \
+#define X87_BINARY(instructions)                                                      \
+    return run([&] {                                                                  \
+        Pass<Extended> pass;                                                          \
+        asm volatile("fldt %[b]\n\tfldt %[a]\n\t" instructions "\n\tfnstsw %[status]" \
+                     : [result] "=m"(pass.value), [status] "=a"(pass.status)          \
+                     : [a] "m"(a), [b] "m"(b)                                         \
+                     : "st", "st(1)");                                                \
+        return pass;                                                                  \
     })
 
+// A basic operation: operands that leave it only the precision flag to raise, held already,
+// spare it the status word.
+#define X87_BASIC(instructions)                                       \
+    if (quiet(a) && quiet(b) && signalsNothing(precisionException)) { \
+        Extended result;                                              \
+        asm volatile("fldt %[b]\n\tfldt %[a]\n\t" instructions        \
+                     : [result] "=m"(result)                          \
+                     : [a] "m"(a), [b] "m"(b)                         \
+                     : "st", "st(1)");                                \
+        return fieldwise(result);                                     \
+    }                                                                 \
+    X87_BINARY(instructions)
+
 // One operand, one result in st(0).
-#define X87_UNARY(instructions)                                             \
-    return run([&] {                                                        \
-        Pass<Extended> pass;                                                \
-        asm volatile("fldt %2\n\t" instructions "\n\tfstpt %0\n\tfnstsw %1" \
-                     : "=m"(pass.value), "=a"(pass.status)                  \
-                     : "m"(value)                                           \
-                     : "st");                                               \
-        return pass;                                                        \
+#define X87_UNARY(instructions)                                                                 \
+    return run([&] {                                                                            \
+        Pass<Extended> pass;                                                                    \
+        asm volatile("fldt %[value]\n\t" instructions "\n\tfstpt %[result]\n\tfnstsw %[status]" \
+                     : [result] "=m"(pass.value), [status] "=a"(pass.status)                    \
+                     : [value] "m"(value)                                                       \
+                     : "st");                                                                   \
+        return pass;                                                                            \
     })
+
+// A normal value with an exponent of magnitude below 2^12: a sum, difference, product or
+// quotient of two of them is normal and far from overflow, so the step can raise the
+// precision flag and no other.
+bool quiet(Extended value) {
+    const unsigned exponent = value.biasedExponent();
+    return exponent - (extendedBias - 0x1000) < 0x2000 && (value.significand & integerBit) != 0;
+}
 
 // An extended value read back field by field after FSTP: a load of the padding beside the
 // exponent would wait for the store instead of taking its bytes.
@@ -105,29 +126,29 @@ Extended X87Arithmetic::load(double number) {
 // Each popping form leaves a op b alone in st(0): the assembler's fsubp and fdivp are the
 // reversed FSUBRP and FDIVRP of the Intel manuals, st(1) = st(0) op st(1).
 Extended X87Arithmetic::add(Extended a, Extended b) {
-    X87_BINARY("faddp\n\tfstpt %0");
+    X87_BASIC("faddp\n\tfstpt %[result]");
 }
 Extended X87Arithmetic::subtract(Extended a, Extended b) {
-    X87_BINARY("fsubp\n\tfstpt %0");
+    X87_BASIC("fsubp\n\tfstpt %[result]");
 }
 Extended X87Arithmetic::multiply(Extended a, Extended b) {
-    X87_BINARY("fmulp\n\tfstpt %0");
+    X87_BASIC("fmulp\n\tfstpt %[result]");
 }
 Extended X87Arithmetic::divide(Extended a, Extended b) {
-    X87_BINARY("fdivp\n\tfstpt %0");
+    X87_BASIC("fdivp\n\tfstpt %[result]");
 }
 // FSCALE keeps both registers: st(0) = a * 2^trunc(b).
 Extended X87Arithmetic::scale(Extended a, Extended b) {
-    X87_BINARY("fscale\n\tfstpt %0\n\tfstp %%st(0)");
+    X87_BINARY("fscale\n\tfstpt %[result]\n\tfstp %%st(0)");
 }
 // FYL2X and FPATAN consume both registers: st(1) op st(0), popped into st(0).
 Extended X87Arithmetic::yLog2X(Extended y, Extended x) {
     const Extended a = x, b = y;
-    X87_BINARY("fyl2x\n\tfstpt %0");
+    X87_BINARY("fyl2x\n\tfstpt %[result]");
 }
 Extended X87Arithmetic::arctanQuotient(Extended y, Extended x) {
     const Extended a = x, b = y;
-    X87_BINARY("fpatan\n\tfstpt %0");
+    X87_BINARY("fpatan\n\tfstpt %[result]");
 }
 
 Extended X87Arithmetic::exp2Minus1(Extended value) {

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic on the x87 unit. The hardware runs with every exception masked, so no
-// floating-point signal is ever delivered; after each step the status flags are read once and
-// compared with the run's control word, which decides what becomes a run-time error.
+// floating-point signal is ever delivered; after a step the status flags are read once and
+// compared with the run's control word, which decides what becomes a run-time error. A step
+// whose operands allow it no flag the arithmetic does not hold already reads no status.
 
 #include "numeric/arithmetic.h"
 
