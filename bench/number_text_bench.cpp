@@ -192,7 +192,8 @@ void Conversion_ProductsOnly(benchmark::State& state) {
             products += (magnitude & 7) != 0;
         }
     }
-    state.counters["products_per_number"] = static_cast<double>(products) / scanned.size();
+    state.counters["products_per_number"] =
+        static_cast<double>(products) / static_cast<double>(scanned.size());
     state.counters["ns_per_number"] = benchmark::Counter(
         static_cast<double>(scanned.size()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -28,9 +28,9 @@ const std::array<Extended, operandCount>& operands() {
         std::array<Extended, operandCount> result;
         std::mt19937_64 random(20260101);
         for (Extended& value : result) {
-            value = numeric::makeExtended((random() & 1) != 0,
-                                          numeric::extendedBias - 100 + random() % 200,
-                                          random() | numeric::integerBit);
+            value = numeric::makeExtended(
+                (random() & 1) != 0, numeric::extendedBias - 100 + static_cast<int>(random() % 200),
+                random() | numeric::integerBit);
         }
         return result;
     }();
