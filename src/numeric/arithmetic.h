@@ -23,7 +23,7 @@ class Arithmetic {
     std::uint16_t controlWord() const { return controlWord_; }
     virtual void setControlWord(std::uint16_t word);
     std::uint16_t exceptionFlags() const { return flags_; }
-    void clearExceptions();
+    virtual void clearExceptions();
 
     // Basic operations.
     virtual Extended load(double value) = 0;  // exact; a denormal double becomes normal

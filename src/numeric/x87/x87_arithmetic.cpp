@@ -6,11 +6,13 @@
 
 namespace numeric {
 
-// The unit's flags stay set between steps: clearing them costs more than any step (FNCLEX
+// The unit's flags stay set between steps: clearing them costs more than most steps (FNCLEX
 // takes about 60 ns once a flag is set), and most steps raise only flags the arithmetic holds
-// already, which changes nothing. A step whose status word shows a flag not held yet, or that
-// finds an unmasked flag held, runs once more on cleared flags, so the flags it signals are
-// its own whatever other code left in the unit. Each step leaves the register stack empty.
+// already, which changes nothing. The unit serves this arithmetic alone, so while every flag
+// set in it is held by the arithmetic, the status word after a step shows the step's own
+// flags and those held: signalling it signals the step's. Only when the arithmetic lets go
+// of flags (cleared, or reported as an error) are the unit's cleared, before its next step.
+// Each step leaves the register stack empty.
 
 namespace {
 
@@ -97,11 +99,15 @@ bool isNormal(double number) {
 
 template <class Instructions>
 auto X87Arithmetic::run(Instructions instructions) {
+    if (!unitFlagsHeld_) [[unlikely]] {
+        asm volatile("fnclex");
+        unitFlagsHeld_ = true;
+    }
     auto pass = instructions();
     if (!signalsNothing(pass.status)) [[unlikely]] {
-        asm volatile("fnclex");
-        pass = instructions();
+        unitFlagsHeld_ = false;  // an error reported leaves its flag in the unit alone
         signal(pass.status);
+        unitFlagsHeld_ = true;
     }
     return fieldwise(pass.value);
 }
@@ -109,6 +115,12 @@ auto X87Arithmetic::run(Instructions instructions) {
 void X87Arithmetic::reset() {
     asm volatile("fninit");  // an empty register stack and clear flags
     Arithmetic::reset();
+    unitFlagsHeld_ = true;
+}
+
+void X87Arithmetic::clearExceptions() {
+    Arithmetic::clearExceptions();
+    unitFlagsHeld_ = false;
 }
 
 void X87Arithmetic::setControlWord(std::uint16_t word) {

@@ -16,6 +16,7 @@ class X87Arithmetic final : public Arithmetic {
     const char* name() const override { return "x87"; }
     void reset() override;
     void setControlWord(std::uint16_t word) override;
+    void clearExceptions() override;
 
     Extended load(double value) override;
     Extended add(Extended a, Extended b) override;
@@ -32,10 +33,13 @@ class X87Arithmetic final : public Arithmetic {
     Extended roundToInteger(Extended value) override;
 
   private:
-    // Runs one pass of a step's instructions, and a second on cleared flags when the first
-    // shows flags to signal; returns the pass whose flags were signalled.
+    // Runs a step's instructions on a unit whose flags are all held, and signals the flags
+    // its status word shows.
     template <class Instructions>
     auto run(Instructions instructions);
+
+    // Whether every flag set in the unit is held by the arithmetic; not known at first.
+    bool unitFlagsHeld_ = false;
 };
 
 }  // namespace numeric
