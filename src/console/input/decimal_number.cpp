@@ -40,12 +40,13 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     // exponent has one to three, as good as at random. A byte is read only after a digit.
     if (const unsigned first = *p - '0'; first < 10) {
         const unsigned second = p[1] - '0';
-        const bool two = second < 10;
-        const unsigned third = p[two ? 2 : 1] - '0';
-        const bool three = two && third < 10;
-        value = static_cast<int>(three ? first * 100 + second * 10 + third
-                                 : two ? first * 10 + second
-                                       : first);
+        const unsigned two = second < 10;
+        const unsigned third = p[1 + two] - '0';
+        const unsigned three = two & (third < 10);
+        // The count picks the value by masks: a conditional here becomes a branch.
+        const unsigned twoMask = 0 - two, threeMask = 0 - three;
+        const unsigned upToTwo = (first & ~twoMask) | ((first * 10 + second) & twoMask);
+        value = static_cast<int>((upToTwo & ~threeMask) | ((upToTwo * 10 + third) & threeMask));
         p = skipInnerBlanks(p + 1 + two + three);
     }
     for (; isDecimalDigit(*p); p = skipInnerBlanks(p + 1)) {
