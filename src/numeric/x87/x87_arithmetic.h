@@ -3,6 +3,8 @@
 // floating-point signal is ever delivered; after a step the status flags are read once and
 // compared with the run's control word, which decides what becomes a run-time error. A step
 // whose operands allow it no flag the arithmetic does not hold already reads no status.
+// Flags are left in the unit from step to step: nothing else in the program uses the unit,
+// so a flag found there was raised by one of this arithmetic's own steps.
 
 #include "numeric/arithmetic.h"
 
