@@ -9,7 +9,7 @@ DESTDIR :=
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders native sanitize valgrind
+NATIVE_LEGS := folders native sanitize libcxx valgrind
 CROSS_LEGS := aarch64 s390x riscv64
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -61,6 +61,21 @@ test-sanitize: packages
 	      -DARCSINE_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# The suite on a clang build with libc++, the C++ library of macOS and the BSDs. Debian's
+# GoogleTest is built for GCC's library, so it is built from its sources with libc++ first;
+# its Google Benchmark is too, so the benchmarks are left out.
+LIBCXX_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/clang-libcxx.cmake -DCMAKE_BUILD_TYPE=Release
+LIBCXX_GTEST := build-libcxx/googletest
+test-libcxx: packages
+	cmake -S /usr/src/googletest -B $(LIBCXX_GTEST) $(LIBCXX_TOOLCHAIN) -DBUILD_GMOCK=OFF
+	cmake --build $(LIBCXX_GTEST) -j $(JOBS)
+	cmake --install $(LIBCXX_GTEST) --prefix $(LIBCXX_GTEST)/installed
+	cmake -S . -B build-libcxx $(LIBCXX_TOOLCHAIN) -DARCSINE_REQUIRE_TESTS=ON \
+	      -DCMAKE_PREFIX_PATH=$(CURDIR)/$(LIBCXX_GTEST)/installed \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build build-libcxx -j $(JOBS)
+	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
 
 # The end-to-end inputs under valgrind.
 test-valgrind: packages program
