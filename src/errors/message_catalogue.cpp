@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "errors/run_time_error.h"
+
 namespace errors {
 
 namespace {
@@ -12,27 +14,27 @@ struct Record {
 };
 
 constexpr Record records[] = {
-    {0x1005, "Illegal function call"},
-    {0x1006, "Overflow"},
-    {0x100B, "Division by zero"},
-    {0x100D, "Type mismatch"},
-    {0x1018, "Device timeout"},
-    {0x1019, "Device fault"},
-    {0x101B, "Out of paper"},
-    {0x1039, "Device I/O error"},
-    {0x103E, "Input past end of file"},
-    {0x1044, "Device unavailable"},
-    {0x1046, "Permission denied"},
-    {0x1047, "Disk not ready"},
-    {0x1048, "Disk-media error"},
-    {message::unprintableError, "Unprintable error"},
+    {messageKey(illegalFunctionCall), "Illegal function call"},
+    {messageKey(overflow), "Overflow"},
+    {messageKey(divisionByZero), "Division by zero"},
+    {messageKey(typeMismatch), "Type mismatch"},
+    {messageKey(deviceTimeout), "Device timeout"},
+    {messageKey(deviceFault), "Device fault"},
+    {messageKey(outOfPaper), "Out of paper"},
+    {messageKey(deviceIoError), "Device I/O error"},
+    {messageKey(inputPastEndOfFile), "Input past end of file"},
+    {messageKey(deviceUnavailable), "Device unavailable"},
+    {messageKey(permissionDenied), "Permission denied"},
+    {messageKey(diskNotReady), "Disk not ready"},
+    {messageKey(diskMediaError), "Disk-media error"},
+    {messageKey(unprintableError), "Unprintable error"},
     {message::redoFromStart, "Redo from start"},
     {message::hitAnyKey, "Hit any key to return to system"},
     {message::in, " in "},
     {message::module, "module "},
     {message::atAddress, " at address "},
-    {message::breakReport, "*Break*"},
-    {0x9800, "Requires DOS 2.10 or later"},
+    {breakKey, "*Break*"},
+    {messageKey(requiresNewerPlatform), "Requires DOS 2.10 or later"},
 };
 
 constexpr std::string_view marker = "<<FMSG>>";
@@ -79,7 +81,7 @@ std::optional<std::string_view> findMessage(std::uint16_t key) {
 }
 
 std::string_view messageOrUnprintable(std::uint16_t key) {
-    return findMessage(key).value_or(*findMessage(message::unprintableError));
+    return findMessage(key).value_or(*findMessage(messageKey(unprintableError)));
 }
 
 std::span<const std::uint8_t> storedCatalogue() {

@@ -14,14 +14,13 @@ constexpr std::uint16_t messageKey(std::uint16_t code) {
     return code < 256 ? static_cast<std::uint16_t>(0x1000 + code) : code;
 }
 
+// The run time's own reports; the texts of the errors are found by messageKey(code).
 namespace message {
-inline constexpr std::uint16_t unprintableError = 0x10FF;
 inline constexpr std::uint16_t redoFromStart = 0x8000;
 inline constexpr std::uint16_t hitAnyKey = 0x8007;
 inline constexpr std::uint16_t in = 0x8008;
 inline constexpr std::uint16_t module = 0x800B;
 inline constexpr std::uint16_t atAddress = 0x800C;
-inline constexpr std::uint16_t breakReport = 0x800D;
 }  // namespace message
 
 // The catalogue's text for the key; nothing when it holds no record for it.

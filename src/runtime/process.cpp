@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "errors/normal_end.h"
@@ -55,8 +56,7 @@ class ProcessControl {
     std::optional<platform::CriticalErrorHandler> savedCriticalErrorHandler_;
 };
 
-// The start-up.
-
+// The start-up, the body once, then the road out that the body took.
 void ProcessControl::run(const ProgramBody& body) {
     std::optional<std::uint16_t> failure;
     try {
@@ -71,6 +71,7 @@ void ProcessControl::run(const ProgramBody& body) {
     terminate(0);
 }
 
+// The start-up, in its fixed order.
 numeric::Arithmetic& ProcessControl::startUp() {
     const VersionFit versionFit = checkVersion(platform_.version());
     // Too old to have an exit code: nothing has been changed and nothing is written.

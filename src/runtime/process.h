@@ -1,6 +1,7 @@
 #pragma once
-// The process entry: the start-up, the program body once, and the one termination sequence
-// that every end goes through (normal end, fatal error, break, start-up failure).
+// The run-time control of one process: the start-up, the program body once, and the one
+// termination sequence that every end goes through (normal end, fatal error, break, start-up
+// failure).
 
 #include <functional>
 

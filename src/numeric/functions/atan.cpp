@@ -32,8 +32,6 @@ Outcome atanOfInfinity(Arithmetic&, Extended x) {
 
 // By the class of x: finite, zero, invalid, infinite.
 constexpr functions::FunctionRecord<Extended> atanRecord{
-    "atan",
-    11,
     {atanOfFinite, atanOfZero, functions::outsideDomain<Extended>, atanOfInfinity},
 };
 

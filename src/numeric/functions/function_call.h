@@ -31,8 +31,6 @@ struct FunctionRecord {
     using Entry = Outcome (*)(Arithmetic&, Operands...);
     static constexpr std::size_t argumentCount = sizeof...(Operands);
 
-    const char* name;
-    int functionNumber;
     // Indexed by the class numbers of the operands, the first operand's being the most
     // significant digit: for pow(base, exponent), exponent class + 4 × base class.
     std::array<Entry, tableSize(argumentCount)> table;

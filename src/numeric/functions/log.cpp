@@ -25,8 +25,6 @@ Outcome logOfInfinity(Arithmetic&, Extended x) {
 
 // By the class of x: finite, zero, invalid, infinite.
 constexpr functions::FunctionRecord<Extended> logRecord{
-    "log",
-    3,
     {logOfFinite, logOfZero, functions::outsideDomain<Extended>, logOfInfinity},
 };
 

@@ -80,8 +80,6 @@ constexpr auto powDomain = functions::outsideDomain<Extended, Extended>;
 // Rows: the base's class; columns: the exponent's (finite, zero, invalid, infinite).
 // clang-format off
 constexpr functions::FunctionRecord<Extended, Extended> powRecord{
-    "pow",
-    5,
     {
         powOfFinite, powIsOne,  powDomain, powLimit,   // finite base
         powOfZero,   powIsOne,  powDomain, powOfZero,  // zero base

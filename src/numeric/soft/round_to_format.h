@@ -3,7 +3,6 @@
 // (or jammed) 128-bit significand to the precision and exponent range of a format. Rounding to
 // a 64-bit extended significand and storing to a double both end here.
 
-#include <bit>
 #include <cstdint>
 
 #include "numeric/control_word.h"
@@ -24,12 +23,6 @@ struct Rounded {
     int exponent;
     std::uint64_t significand;
 };
-
-constexpr int countLeadingZeros(uint128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
-}
 
 // Splits a significand whose top bit is set into the `precision` bits kept, rounded, and reports
 // whether anything was lost. The rounded value may have carried into bit `precision`.
@@ -53,7 +46,7 @@ constexpr Rounded roundToFormat(int exponent, uint128 significand, std::uint16_t
     constexpr std::uint64_t top = std::uint64_t{1} << (format.precision - 1);
     constexpr uint128 carried = uint128{top} << 1;
     if (significand == 0) return {0, 0};
-    const int shift = countLeadingZeros(significand);
+    const int shift = countLeadingZeros128(significand);
     significand <<= shift;
     exponent -= shift;
 

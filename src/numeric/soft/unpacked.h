@@ -11,6 +11,12 @@ namespace numeric::soft {
 
 using uint128 = unsigned __int128;
 
+constexpr int countLeadingZeros128(uint128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? std::countl_zero(high)
+                     : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
 // A finite value as sign, biased exponent and significand. With the integer bit at bit 63 of
 // the significand it means significand * 2^(exponent - bias - 63), as in the packed format; the
 // exponent may lie outside the packed range while a result is being computed.

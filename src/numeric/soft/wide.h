@@ -17,12 +17,6 @@ using Fixed = __int128;
 constexpr int fixedFractionBits = 126;
 constexpr Fixed fixedOne = Fixed{1} << fixedFractionBits;
 
-constexpr int countLeadingZeros128(uint128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? std::countl_zero(high)
-                     : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 struct Product {
     uint128 high, low;
 };
