@@ -62,10 +62,12 @@ test-sanitize: packages
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# The suite on a clang build with libc++, the C++ library of macOS and the BSDs. Debian's
-# GoogleTest is built for GCC's library, so it is built from its sources with libc++ first;
-# its Google Benchmark is too, so the benchmarks are left out.
-LIBCXX_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/clang-libcxx.cmake -DCMAKE_BUILD_TYPE=Release
+# The suite on a clang build with libc++, the C++ library of macOS and the BSDs, and without
+# pipe2, as on macOS: its fallback is the one built. Debian's GoogleTest is built for GCC's
+# library, so it is built from its sources with libc++ first; its Google Benchmark is too, so
+# the benchmarks are left out.
+LIBCXX_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/clang-libcxx.cmake \
+                    -DCMAKE_BUILD_TYPE=Release
 LIBCXX_GTEST := build-libcxx/googletest
 test-libcxx: packages
 	cmake -S /usr/src/googletest -B $(LIBCXX_GTEST) $(LIBCXX_TOOLCHAIN) -DBUILD_GMOCK=OFF
@@ -73,7 +75,7 @@ test-libcxx: packages
 	cmake --install $(LIBCXX_GTEST) --prefix $(LIBCXX_GTEST)/installed
 	cmake -S . -B build-libcxx $(LIBCXX_TOOLCHAIN) -DARCSINE_REQUIRE_TESTS=ON \
 	      -DCMAKE_PREFIX_PATH=$(CURDIR)/$(LIBCXX_GTEST)/installed \
-	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DARCSINE_HAVE_PIPE2=OFF
 	cmake --build build-libcxx -j $(JOBS)
 	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
 
