@@ -63,18 +63,12 @@ test-sanitize: packages
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # The suite on a clang build with libc++, the C++ library of macOS and the BSDs, and without
-# pipe2, as on macOS: its fallback is the one built. Debian's GoogleTest is built for GCC's
-# library, so it is built from its sources with libc++ first; its Google Benchmark is too, so
-# the benchmarks are left out.
-LIBCXX_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/clang-libcxx.cmake \
-                    -DCMAKE_BUILD_TYPE=Release
-LIBCXX_GTEST := build-libcxx/googletest
+# pipe2, as on macOS: its fallback is the one built. Debian's GoogleTest and Google Benchmark
+# are built for GCC's library: GoogleTest is built from its sources, the benchmarks left out.
 test-libcxx: packages
-	cmake -S /usr/src/googletest -B $(LIBCXX_GTEST) $(LIBCXX_TOOLCHAIN) -DBUILD_GMOCK=OFF
-	cmake --build $(LIBCXX_GTEST) -j $(JOBS)
-	cmake --install $(LIBCXX_GTEST) --prefix $(LIBCXX_GTEST)/installed
-	cmake -S . -B build-libcxx $(LIBCXX_TOOLCHAIN) -DARCSINE_REQUIRE_TESTS=ON \
-	      -DCMAKE_PREFIX_PATH=$(CURDIR)/$(LIBCXX_GTEST)/installed \
+	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake \
+	      -DARCSINE_GOOGLETEST_SOURCE=/usr/src/googletest \
 	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DARCSINE_HAVE_PIPE2=OFF
 	cmake --build build-libcxx -j $(JOBS)
 	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
