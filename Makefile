@@ -9,7 +9,7 @@ DESTDIR :=
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders native sanitize libcxx valgrind
+NATIVE_LEGS := folders format tables native sanitize libcxx valgrind
 CROSS_LEGS := aarch64 s390x riscv64
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -50,17 +50,30 @@ skip-cross:
 test-folders:
 	./tools/check-test-folders.sh
 
+# The sources as clang-format writes them with the tree's .clang-format.
+test-format: packages
+	find src tests fuzz bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+	    xargs -0 clang-format --dry-run --Werror
+
+# The software primitives' constant tables as their generator writes them.
+test-tables: packages
+	./tools/check-primitive-tables.sh
+
 # The whole suite on the normal build.
 test-native: packages
 	$(MAKE) check
 
 # The suite again on a clang build with AddressSanitizer, UndefinedBehaviorSanitizer and the
-# C++ library's assertions.
+# C++ library's assertions; the build has the fuzz targets too, and each runs once over every
+# input of its kept corpus (fuzz/corpus/<target>/), without fuzzing further.
 test-sanitize: packages
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARCSINE_REQUIRE_TESTS=ON \
-	      -DARCSINE_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+	      -DARCSINE_SANITIZE=ON -DARCSINE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	for corpus in fuzz/corpus/*/; do \
+	    build-sanitize/$$(basename $$corpus) -runs=0 $$corpus || exit 1; \
+	done
 
 # The suite on a clang build with libc++, the C++ library of macOS and the BSDs, and without
 # pipe2, as on macOS: its fallback is the one built. Debian's GoogleTest and Google Benchmark

@@ -122,4 +122,3 @@ ON_BOTH(BM_scale);
 ON_BOTH(BM_roundToInteger);
 
 }  // namespace
-

@@ -98,8 +98,9 @@ class ChildOnPty {
         body();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const double micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
-                              usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+        const double micros =
+            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
         const std::string text = std::to_string(micros);
         [[maybe_unused]] ssize_t written = write(report, text.data(), text.size());
         _exit(0);

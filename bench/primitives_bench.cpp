@@ -118,4 +118,3 @@ BENCHMARK_CAPTURE(BM_arctanQuotient, x87, false);
 BENCHMARK_CAPTURE(BM_arctanQuotient, software, true);
 
 }  // namespace
-

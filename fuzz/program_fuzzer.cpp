@@ -4,39 +4,93 @@
 // (characters, editing and function keys, Ctrl-C, the Ctrl-Break record, raw key records) or the
 // redirected standard input byte for byte, which ends wherever the data ends. Every run must end
 // through the termination sequence with exit code 0 and leave a well-formed dialogue behind.
-#include <time.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/pc_key_codes.h"
 #include "support/sim_keys.h"
 #include "support/transcript/sim_run_check.h"
-
-// The error wait pauses in real time before it reads its key; thousands of runs a second
-// cannot wait for it.
-extern "C" int nanosleep(const struct timespec*, struct timespec*) {
-    return 0;
-}
 
 namespace {
 
 using platform::KeyRecord;
+using platform::pc::withControl;
+namespace scan = platform::pc::scan;
 
-// Keys by their records as the keyboard delivers them, the 0xE0 forms of the separate
-// cursor block included.
+constexpr std::uint8_t added = platform::pc::enhancedKeyCharacter;
+constexpr std::uint8_t f2 = scan::f1 + 1, f3 = scan::f1 + 2;
+
+// Keys by their records as the keyboard delivers them, the forms of the separate cursor block
+// included. The fuzz inputs choose them by their place in this list.
 constexpr KeyRecord specialKeys[] = {
-    {0x1C, 0x0D}, {0xE0, 0x0D}, {0x01, 0x1B}, {0x0E, 0x08}, {0x0F, 0x09}, {0x0F, 0x00},
-    {0x2E, 0x03}, {0x00, 0x00}, {0x4B, 0x00}, {0x4B, 0xE0}, {0x4D, 0x00}, {0x4D, 0xE0},
-    {0x48, 0x00}, {0x48, 0xE0}, {0x50, 0x00}, {0x50, 0xE0}, {0x47, 0x00}, {0x47, 0xE0},
-    {0x4F, 0x00}, {0x4F, 0xE0}, {0x49, 0x00}, {0x51, 0x00}, {0x52, 0x00}, {0x52, 0xE0},
-    {0x53, 0x00}, {0x53, 0xE0}, {0x73, 0x00}, {0x74, 0x00}, {0x75, 0x00}, {0x76, 0x00},
-    {0x77, 0x00}, {0x84, 0x00}, {0x3B, 0x00}, {0x3C, 0x00}, {0x3D, 0x00}, {0x44, 0x00},
-    {0x85, 0x00}, {0x86, 0x00}, {0x54, 0x00}, {0x5E, 0x00}, {0x68, 0x00}, {0x1E, 0x00},
-    {0x78, 0x00}, {0x03, 0x00}, {0x72, 0x00}, {0xE0, 0x2F}, {0x14, 0x14}, {0x13, 0x12},
-    {0x25, 0x0B}, {0x16, 0x15}, {0x24, 0x0A}, {0x22, 0x07}, {0x26, 0x0C}, {0x07, 0x1E},
-    {0x0C, 0x1F}, {0x2B, 0x1C}, {0x1B, 0x1D}, {0x1C, 0x0A}, {0x0E, 0x00}, {0x30, 0x02},
-    {0x12, 0x05}, {0x21, 0x06}, {0x31, 0x0E}, {0x00, 0xFE}, {0x00, 0xFF}, {0x00, 0xE0},
+    {scan::enter, '\r'},
+    {scan::enhancedKeypad, '\r'},
+    {scan::escape, 0x1B},
+    {scan::backspace, '\b'},
+    {scan::tab, '\t'},
+    {scan::tab, 0},  // Shift-Tab
+    withControl('c'),
+    {0, 0},  // Ctrl-Break
+    {scan::left, 0},
+    {scan::left, added},
+    {scan::right, 0},
+    {scan::right, added},
+    {scan::up, 0},
+    {scan::up, added},
+    {scan::down, 0},
+    {scan::down, added},
+    {scan::home, 0},
+    {scan::home, added},
+    {scan::end, 0},
+    {scan::end, added},
+    {scan::pageUp, 0},
+    {scan::pageDown, 0},
+    {scan::insert, 0},
+    {scan::insert, added},
+    {scan::del, 0},
+    {scan::del, added},
+    {scan::ctrlLeft, 0},
+    {scan::ctrlRight, 0},
+    {scan::ctrlEnd, 0},
+    {scan::ctrlPageDown, 0},
+    {scan::ctrlHome, 0},
+    {scan::ctrlPageUp, 0},
+    {scan::f1, 0},
+    {f2, 0},
+    {f3, 0},
+    {scan::f10, 0},
+    {scan::f11, 0},
+    {scan::f12, 0},
+    {scan::shiftF1, 0},
+    {scan::ctrlF1, 0},
+    {scan::altF1, 0},
+    {platform::pc::scanCodeOf('a'), 0},  // Alt-A
+    {scan::alt1, 0},
+    {scan::ctrl2, 0},
+    {scan::ctrlPrintScreen, 0},
+    {scan::enhancedKeypad, '/'},
+    withControl('t'),
+    withControl('r'),
+    withControl('k'),
+    withControl('u'),
+    withControl('j'),
+    withControl('g'),
+    withControl('l'),
+    withControl('^'),
+    withControl('_'),
+    withControl('\\'),
+    withControl(']'),
+    {scan::enter, '\n'},   // Ctrl-Enter
+    {scan::backspace, 0},  // Alt-Backspace
+    withControl('b'),
+    withControl('e'),
+    withControl('f'),
+    withControl('n'),
+    // Characters typed with Alt on the numeric keypad.
+    {0, 0xFE},
+    {0, 0xFF},
+    {0, 0xE0},
 };
 constexpr std::uint8_t rawRecord = 0x7E;   // the next two bytes are scan code and character
 constexpr std::uint8_t repeatLast = 0x7F;  // the last key again, 1 to 256 times

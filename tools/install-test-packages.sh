@@ -12,6 +12,8 @@ cross() { [ -n "${SKIP_CROSS:-}" ] || groups+=("$*"); }
 need build       cmake make g++
 need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux
 need packaging   dpkg-dev groff-base
+need format      clang-format
+need tables      g++ libmpfr-dev libgmp-dev clang-format
 need sanitize    clang
 need libcxx      clang libc++-dev libc++abi-dev googletest
 need valgrind    valgrind

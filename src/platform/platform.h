@@ -18,6 +18,11 @@ struct ScreenSize {
     friend constexpr bool operator==(ScreenSize, ScreenSize) = default;
 };
 
+// The sizes a platform may report: the console counts rows and columns in 8 bits, and its text
+// window needs one row above the last. The console holds any other answer to these bounds.
+inline constexpr ScreenSize smallestScreen{1, 2};
+inline constexpr ScreenSize largestScreen{255, 255};
+
 struct CursorPosition {
     int row = 1;
     int column = 1;
@@ -76,7 +81,8 @@ class Platform {
         return previous;
     }
 
-    // The screen. Cells take a PC character code and a colour attribute.
+    // The screen. Cells take a PC character code and a colour attribute. The size lies within
+    // smallestScreen .. largestScreen, and the cursor on a cell of the screen.
     virtual ScreenSize screenSize() = 0;
     virtual CursorPosition cursorPosition() = 0;
     virtual CursorShape cursorShape() = 0;
@@ -98,6 +104,8 @@ class Platform {
     virtual KeyRecord readKey() = 0;
     // Keys typed ahead are discarded.
     virtual void discardTypedKeys() = 0;
+    // Waits that long, reading nothing.
+    virtual void pause(int milliseconds) = 0;
 
     // The standard byte streams. readStandardInput waits for one byte; nothing at the end.
     virtual bool isConsole(StandardHandle handle) = 0;

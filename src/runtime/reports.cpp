@@ -1,8 +1,6 @@
 #include "runtime/reports.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "errors/message_catalogue.h"
 #include "errors/run_time_error.h"
@@ -14,7 +12,7 @@ namespace {
 // The program's only module, padded to its 8-character field.
 constexpr std::string_view moduleName = "QUORVEL ";
 // Long enough that keys pressed while the report appears do not end the wait unseen.
-constexpr auto errorWaitPause = std::chrono::milliseconds(50);
+constexpr int errorWaitMilliseconds = 50;
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void writeFloatingPointNotLoaded(ReportWriter& writer) {
 void errorWait(ReportWriter& writer, platform::Platform& platform) {
     writer.lineEnd();
     writer.message(errors::message::hitAnyKey);
-    std::this_thread::sleep_for(errorWaitPause);
+    platform.pause(errorWaitMilliseconds);
     platform.discardTypedKeys();
     platform.readKey();
     writer.lineEnd();

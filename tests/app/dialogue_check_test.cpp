@@ -154,20 +154,20 @@ TEST(SimRunCheck, RunsOfEachKindPass) {
     SimRun breakKey;
     breakKey.keys = typed("12");
     breakKey.keys.push_back(ctrlC);
-    SimRun redirected;
-    redirected.outputRedirected = redirected.inputRedirected = true;
-    redirected.input = bytes("x\r\n-2\r\n");
-    redirected.no87 = "  soft";
-    SimRun endOfInput = redirected;
+    SimRun bothRedirected;
+    bothRedirected.outputRedirected = bothRedirected.inputRedirected = true;
+    bothRedirected.input = bytes("x\r\n-2\r\n");
+    bothRedirected.no87 = "  soft";
+    SimRun endOfInput = bothRedirected;
     endOfInput.input = bytes("0.");
-    SimRun breakByte = redirected;
+    SimRun breakByte = bothRedirected;
     breakByte.input = bytes("1\x03");
     SimRun screenOnly = endOfInput;
     screenOnly.outputRedirected = false;
     SimRun keysToFile = typical;
     keysToFile.outputRedirected = true;
-    for (const SimRun& run : {typical, slowTyping, tiny, lastRow, breakKey, redirected, endOfInput,
-                              breakByte, screenOnly, keysToFile}) {
+    for (const SimRun& run : {typical, slowTyping, tiny, lastRow, breakKey, bothRedirected,
+                              endOfInput, breakByte, screenOnly, keysToFile}) {
         EXPECT_EQ(simRunProblem(run), std::nullopt);
     }
 }

@@ -49,7 +49,8 @@ TEST(MessageCatalogue, FindsEachRecordTheProgramWrites) {
 }
 
 TEST(MessageCatalogue, KeysWithoutARecordFindNothingAndReportAsUnprintable) {
-    for (std::uint16_t key : {0x0000, 0x1000, 0x1001, 0x1007, 0x10FE, 0x8001, 0x9801, 0xFFFF}) {
+    const std::uint16_t keys[] = {0x0000, 0x1000, 0x1001, 0x1007, 0x10FE, 0x8001, 0x9801, 0xFFFF};
+    for (std::uint16_t key : keys) {
         EXPECT_EQ(findMessage(key), std::nullopt) << std::hex << key;
         EXPECT_EQ(messageOrUnprintable(key), "Unprintable error") << std::hex << key;
     }

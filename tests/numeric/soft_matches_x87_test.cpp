@@ -154,8 +154,8 @@ TEST_P(SoftMatchesX87, EveryBasicOperationGivesTheSameBitsFlagsAndErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlWords, SoftMatchesX87, ::testing::Values(runControlWord, 0x133F),
-                         [](const auto& info) {
-                             return info.param == runControlWord ? "Run" : "AllMasked";
+                         [](const auto& test) {
+                             return test.param == runControlWord ? "Run" : "AllMasked";
                          });
 
 }  // namespace

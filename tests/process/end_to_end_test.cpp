@@ -48,6 +48,16 @@ TEST(EndToEnd, RedirectedRunsWriteExactlyTheseBytes) {
                         "0001:0020\r\n"},
         {"",
          title + "Input x? \r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
+        // The end of the input leaves the characters typed after the last editing key unapplied,
+        // and moves over the text from the cursor to its end: that tail reaches the output.
+        {"123\x0b"
+         "9",
+         title +
+             "Input x? 123\r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
+        {"abc\x1d"
+         "12",
+         title +
+             "Input x? c\r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
         // A byte 3 in the line is the break key.
         {"12\x03"
          "5\rk",

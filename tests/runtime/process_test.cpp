@@ -218,6 +218,7 @@ TEST(FatalError, ReportOnRedirectedOutputIsByteForByteWithoutAWait) {
             EXPECT_EQ(run(sim, raising(c.code)), 0);
             EXPECT_EQ(sim.standardOutput,
                       "\r\n" + c.message + " in module QUORVEL  at address 0001:0042\r\n");
+            EXPECT_TRUE(sim.pauses.empty());
         }
     }
 }
@@ -244,6 +245,7 @@ TEST(FatalError, OnlyInputRedirectedHasNoErrorWaitEither) {
     EXPECT_EQ(run(sim, raising(errors::overflow)), 0);
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(5), "");
+    EXPECT_TRUE(sim.pauses.empty());
 }
 
 TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
@@ -256,6 +258,7 @@ TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
     EXPECT_EQ(sim.rowText(3), "Overflow in module QUORVEL  at address 0001:0042");
     EXPECT_EQ(sim.rowText(4), "");
     EXPECT_EQ(sim.rowText(5), "Hit any key to return to system");
+    EXPECT_EQ(sim.pauses, std::vector<int>{50});
     EXPECT_TRUE(sim.keys.empty());
     EXPECT_TRUE(sim.keysTypedLater.empty());
     EXPECT_EQ(sim.cursor, (platform::CursorPosition{6, 1}));

@@ -2,21 +2,16 @@
 
 #include <string_view>
 
+#include "platform/pc_key_codes.h"
+
 namespace testing_support {
 
 namespace {
 
-constexpr std::string_view unshifted = "1234567890-=\0\0qwertyuiop[]\0\0asdfghjkl;'`\0\\zxcvbnm,./";
-constexpr std::string_view shifted = "!@#$%^&*()_+\0\0QWERTYUIOP{}\0\0ASDFGHJKL:\"~\0|ZXCVBNM<>?";
-constexpr std::uint8_t firstScanCode = 0x02;
-
+// A character without a key of its own comes with the scan code of the space bar.
 std::uint8_t scanCodeOf(char character) {
-    if (character == ' ') return 0x39;
-    for (std::string_view row : {unshifted, shifted}) {
-        const std::size_t at = row.find(character);
-        if (at != std::string_view::npos) return static_cast<std::uint8_t>(firstScanCode + at);
-    }
-    return 0x39;
+    const std::uint8_t code = platform::pc::scanCodeOf(character);
+    return code != 0 ? code : platform::pc::scan::space;
 }
 
 }  // namespace

@@ -4,14 +4,16 @@
 #include <deque>
 #include <string_view>
 
+#include "platform/pc_key_codes.h"
 #include "platform/platform.h"
 
 namespace testing_support {
 
-inline constexpr platform::KeyRecord enterKey{0x1C, 0x0D};
-inline constexpr platform::KeyRecord ctrlC{0x2E, 0x03};
-inline constexpr platform::KeyRecord ctrlBreak{0x00, 0x00};
-inline constexpr platform::KeyRecord upArrow{0x48, 0xE0};
+inline constexpr platform::KeyRecord enterKey{platform::pc::scan::enter, '\r'};
+inline constexpr platform::KeyRecord ctrlC = platform::pc::withControl('c');
+inline constexpr platform::KeyRecord ctrlBreak{0, 0};
+inline constexpr platform::KeyRecord upArrow{platform::pc::scan::up,
+                                             platform::pc::enhancedKeyCharacter};
 
 // Each character with the scan code of its key on a US layout; "\r" is Enter.
 std::deque<platform::KeyRecord> typed(std::string_view text);

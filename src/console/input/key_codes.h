@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/pc_key_codes.h"
 #include "platform/platform.h"
 
 namespace console {
@@ -25,10 +26,6 @@ struct KeyCode {
     std::uint8_t scanCode = 0;
     friend constexpr bool operator==(KeyCode, KeyCode) = default;
 };
-
-// The first function-key code past F12.
-inline constexpr std::uint8_t pastF12 = 0x2C;
-inline constexpr std::uint8_t breakCode = 0x03;
 
 // Whether typed codes 0..31 go through the control-character map: the line entry asks for it,
 // the key poll does not.
@@ -59,7 +56,7 @@ constexpr bool isMappedControl(std::uint8_t code) {
 // it.
 constexpr KeyCode mapControlCharacter(std::uint8_t code) {
     if (code == 0) return {KeyKind::character, 254};
-    if (code == 0x1B) return {KeyKind::editing, 0x15};
+    if (code == '\x1b') return {KeyKind::editing, platform::pc::editing::eraseAll};
     if (code < 0x20 && isMappedControl(code)) return {KeyKind::editing, code};
     return {KeyKind::character, code};
 }

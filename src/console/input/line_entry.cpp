@@ -4,8 +4,11 @@
 #include "console/input/line_entry.h"
 
 #include "errors/run_time_error.h"
+#include "platform/pc_key_codes.h"
 
 namespace console {
+
+namespace editing = platform::pc::editing;
 
 LineEntry::LineEntry(Console& console, platform::Platform& platform,
                      const platform::RedirectionFlags& redirection)
@@ -18,7 +21,9 @@ inline std::optional<KeyCode> LineEntry::readKeyCode() {
     if (!byte) endOfInput();
     // The byte 254 is the marker of the extended-key code: it comes out as a key without a
     // meaning in the editor.
-    if (*byte == 0xFE) return KeyCode{KeyKind::extended, 0xFE};
+    if (*byte == platform::pc::extendedMarker) {
+        return KeyCode{KeyKind::extended, platform::pc::extendedMarker};
+    }
     return mapControlCharacter(*byte);
 }
 
@@ -33,7 +38,7 @@ inline void LineEntry::dispatch(KeyCode key) {
             return;
         case KeyKind::function:
             applyBatch();
-            if (key.code >= pastF12) beep();
+            if (key.code > platform::pc::function::f12) beep();
             return;
         case KeyKind::editing:
             applyBatch();
@@ -64,39 +69,45 @@ const LineBuffer& LineEntry::enter() {
     return line_;
 }
 
-// The characters typed before the end are shown first, so that the screen holds the whole text
-// when the error is reported.
+// The typed batch is left unapplied: only the keys the main loop names apply it. The cursor
+// moves to the end of the text as End moves it, through the normal routing, so that a redirected
+// standard output receives the text from the cursor on.
 void LineEntry::endOfInput() {
-    applyBatch();
     console_.route(Routing::normal);
     cursorToEnd();
     errors::raiseError(errors::inputPastEndOfFile);
 }
 
-const LineEntry::EditingEntry LineEntry::editingTable[16] = {
-    {0x02, &LineEntry::wordLeft},
-    {0x03, &LineEntry::breakEntry},
-    {0x05, &LineEntry::eraseToEnd},
-    {0x06, &LineEntry::wordRight},
-    {0x0A, &LineEntry::nothing},
-    {0x0B, &LineEntry::cursorToStart},
-    {0x0D, &LineEntry::endEntry},
-    {0x0E, &LineEntry::cursorToEnd},
-    {0x15, &LineEntry::eraseAll},
-    {0x1C, &LineEntry::cursorRight},
-    {0x1D, &LineEntry::cursorLeft},
-    {0x08, &LineEntry::deleteBackwards},
-    {0x09, &LineEntry::tab},
-    {0x12, &LineEntry::toggleInsert},
-    {0x14, &LineEntry::toggleFunctionKeyLine},
-    {0x7F, &LineEntry::deleteAtCursor},
+namespace {
+
+constexpr bool endsInsert = true, keepsInsert = false;
+
+}  // namespace
+
+const LineEntry::EditingEntry LineEntry::editingTable[] = {
+    {editing::wordLeft, endsInsert, &LineEntry::wordLeft},
+    {editing::breakKey, endsInsert, &LineEntry::breakEntry},
+    {editing::eraseToEnd, endsInsert, &LineEntry::eraseToEnd},
+    {editing::wordRight, endsInsert, &LineEntry::wordRight},
+    {editing::nothing, endsInsert, &LineEntry::nothing},
+    {editing::cursorToStart, endsInsert, &LineEntry::cursorToStart},
+    {editing::endEntry, endsInsert, &LineEntry::endEntry},
+    {editing::cursorToEnd, endsInsert, &LineEntry::cursorToEnd},
+    {editing::eraseAll, endsInsert, &LineEntry::eraseAll},
+    {editing::cursorRight, endsInsert, &LineEntry::cursorRight},
+    {editing::cursorLeft, endsInsert, &LineEntry::cursorLeft},
+    {editing::deleteBackwards, keepsInsert, &LineEntry::deleteBackwards},
+    {editing::tab, keepsInsert, &LineEntry::tab},
+    {editing::toggleInsert, keepsInsert, &LineEntry::toggleInsert},
+    {editing::toggleFunctionKeyLine, keepsInsert, &LineEntry::toggleFunctionKeyLine},
+    {editing::deleteAtCursor, keepsInsert, &LineEntry::deleteAtCursor},
 };
 
 void LineEntry::edit(std::uint8_t code) {
-    for (int index = 0; index < 16; ++index) {
-        if (editingTable[index].code != code) continue;
-        if (index < insertOffEntries) insert_ = false;
-        (this->*editingTable[index].action)();
+    for (const EditingEntry& entry : editingTable) {
+        if (entry.code != code) continue;
+        if (entry.endsInsert) insert_ = false;
+        (this->*entry.action)();
         return;
     }
     beep();

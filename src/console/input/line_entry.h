@@ -41,6 +41,7 @@ class LineEntry {
         int oldCursor = 0;
         int oldLength = 0;
     };
+    // Ordinary characters typed ahead are applied and drawn at most this many at a time.
     static constexpr int batchCapacity = 16;
 
     std::optional<KeyCode> readKeyCode();
@@ -86,10 +87,11 @@ class LineEntry {
     using Action = void (LineEntry::*)();
     struct EditingEntry {
         std::uint8_t code;
+        bool endsInsert;  // insert mode goes off before the action
         Action action;
     };
-    static const EditingEntry editingTable[16];
-    static constexpr int insertOffEntries = 11;
+    // Searched in order; a code that is not in it is refused with the warning beep.
+    static const EditingEntry editingTable[];
 
     Console& console_;
     platform::Platform& platform_;

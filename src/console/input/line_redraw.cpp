@@ -3,6 +3,7 @@
 // that an entry simply continues from wherever the prompt left the cursor.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "console/input/line_entry.h"
 
@@ -78,24 +79,19 @@ void LineEntry::applyDeferredWrap() {
     stepBack(1);
 }
 
-// The bottom row, below the text window: for each function key a field of 8 characters, its
-// number and its assigned text, of which there are none. Drawn on the screen only.
+// The bottom row, below the text window: for each function key that fits a field of 8
+// characters, its number and its assigned text, of which there are none.
 void LineEntry::toggleFunctionKeyLine() {
+    constexpr int fieldWidth = 8;
     functionKeyLine_ = !functionKeyLine_;
-    const ConsoleState& state = console_.state();
-    char row[256];
-    std::memset(row, ' ', sizeof row);
+    std::string row;
     if (functionKeyLine_) {
-        for (int key = 1; key <= state.width / 8; ++key) {
-            char* field = row + (key - 1) * 8;
-            if (key >= 10) *field++ = static_cast<char>('0' + key / 10);
-            *field = static_cast<char>('0' + key % 10);
+        for (int key = 1; key <= console_.width() / fieldWidth; ++key) {
+            row += std::to_string(key);
+            row.resize(static_cast<std::size_t>(key * fieldWidth), ' ');
         }
     }
-    for (int column = 1; column <= state.width; ++column) {
-        platform_.storeCell({state.height, column}, static_cast<std::uint8_t>(row[column - 1]),
-                            textAttribute);
-    }
+    console_.writeBottomRow(row);
 }
 
 }  // namespace console

@@ -15,15 +15,19 @@ constexpr std::uint8_t bell = 0x07, tabCharacter = 0x09, lineFeed = 0x0A, window
 Console::Console(platform::Platform& platform, const platform::RedirectionFlags& redirection)
     : platform_(platform), redirection_(redirection) {}
 
+// A size or a cursor out of the platform's bounds is held to them, so that no count of the
+// console overflows and every cell it writes is on the screen.
 void Console::setUp() {
-    platform::ScreenSize size = platform_.screenSize();
-    state_.width = size.columns;
-    state_.height = size.rows;
+    const platform::ScreenSize size = platform_.screenSize();
+    state_.width =
+        std::clamp(size.columns, platform::smallestScreen.columns, platform::largestScreen.columns);
+    state_.height =
+        std::clamp(size.rows, platform::smallestScreen.rows, platform::largestScreen.rows);
     state_.windowTop = 1;
-    state_.windowBottom = size.rows - 1;
-    platform::CursorPosition cursor = platform_.cursorPosition();
-    state_.cursorRow = cursor.row;
-    state_.cursorColumn = cursor.column;
+    state_.windowBottom = state_.height - 1;
+    const platform::CursorPosition cursor = platform_.cursorPosition();
+    state_.cursorRow = std::clamp(cursor.row, 1, state_.height);
+    state_.cursorColumn = std::clamp(cursor.column, 1, state_.width);
     state_.savedShape = state_.shownShape = platform_.cursorShape();
     // The last row lies outside the text window: the first output scrolls the window and is
     // written on the row above.
@@ -207,6 +211,15 @@ void Console::restoreScreen() {
     state_.shownShape = state_.savedShape;
     placePlatformCursor();
     platform_.setCursorShape(state_.savedShape);
+}
+
+void Console::writeBottomRow(std::string_view text) {
+    for (int column = 1; column <= state_.width; ++column) {
+        const auto index = static_cast<std::size_t>(column - 1);
+        const char character = index < text.size() ? text[index] : ' ';
+        platform_.storeCell({state_.height, column}, static_cast<std::uint8_t>(character),
+                            textAttribute);
+    }
 }
 
 void Console::followReportLineEnd() {

@@ -4,6 +4,7 @@
 // redirected, as bytes to standard output.
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/output/console_state.h"
 #include "platform/platform.h"
@@ -40,6 +41,9 @@ class Console {
     void setCursorShape(platform::CursorShape shape);
     // The end of the run: the visible cursor at the console's position, in the start-up shape.
     void restoreScreen();
+    // The last row, below the text window: the text from column 1, blanks to the end of the
+    // row, cut at its end. On the screen whatever the routing; the cursor does not move.
+    void writeBottomRow(std::string_view text);
     // The report writer's line end: column 1, one row down but not below the window bottom.
     void followReportLineEnd();
 

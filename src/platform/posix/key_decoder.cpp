@@ -30,6 +30,8 @@ void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
         }
         if (auto key = pcKey(sequence, options_.erase)) {
             keys.push_back(*key);
+        } else if (sequence.kind == KeySequence::Kind::character) {
+            if (options_.untypable) options_.untypable();
         } else if (auto described = options_.described.find(sequence.bytes);
                    described != options_.described.end()) {
             keys.push_back(described->second);

@@ -5,19 +5,24 @@
 // for them is over: a lone ESC is the Esc key only when nothing follows it quickly.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/key_sequence.h"
 #include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
 
 struct KeyDecoderOptions {
     std::uint8_t erase = 0x7F;  // the terminal's erase character: the Backspace key
-    bool utf8 = true;
+    bool utf8 = true;           // the locale names UTF-8 (key_sequence.h)
     // Sequences of the terminal's own description, for keys the tables do not know.
     DescribedKeys described;
+    // Called for a typed character that code page 437 does not have: the warning beep, as for
+    // a key without a meaning.
+    std::function<void()> untypable;
 };
 
 class KeyDecoder {
@@ -27,6 +32,8 @@ class KeyDecoder {
     // Appends the keys of every complete sequence; an incomplete one at the end is held.
     void feed(std::string_view bytes, std::deque<KeyRecord>& keys);
     bool holding() const { return !held_.empty(); }
+    // What is held ends inside a UTF-8 character, whose other bytes are still to come.
+    bool holdingCharacter() const { return endsInsideCharacter(held_); }
     // The wait for the rest of a held sequence is over: it is taken as it stands.
     void endWait(std::deque<KeyRecord>& keys);
     // The terminal did not answer the position query in time: its late answer, CSI row ; col R,

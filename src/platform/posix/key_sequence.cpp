@@ -16,11 +16,20 @@ std::size_t invalid(std::string_view bytes, std::size_t length, KeySequence& seq
     return length;
 }
 
+bool isUtf8Lead(unsigned char byte) {
+    return byte >= 0xC2 && byte <= 0xF4;
+}
+
+// The bytes of the UTF-8 character that the lead byte starts.
+std::size_t utf8Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
 // One UTF-8 character; 0 when it has not fully arrived.
 std::size_t scanUtf8(std::string_view bytes, bool final, KeySequence& sequence) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (lead < 0xC2 || lead > 0xF4) return invalid(bytes, 1, sequence);
+    const std::size_t length = utf8Length(lead);
+    if (!isUtf8Lead(lead)) return invalid(bytes, 1, sequence);
     char32_t point = lead & (0x3F >> (length - 1));
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= bytes.size()) return final ? invalid(bytes, i, sequence) : 0;
@@ -39,9 +48,15 @@ std::size_t scanUtf8(std::string_view bytes, bool final, KeySequence& sequence) 
     return length;
 }
 
+// Bytes that form UTF-8 are read as UTF-8 whatever the locale says: the C locale names no
+// encoding, and terminals send UTF-8. Other bytes are dropped under a UTF-8 locale and are one
+// Latin-1 character each under any other.
 std::size_t scanCharacter(std::string_view bytes, bool utf8, bool final, KeySequence& sequence) {
     const auto first = static_cast<unsigned char>(bytes[0]);
-    if (first >= 0x80 && utf8) return scanUtf8(bytes, final, sequence);
+    if (first >= 0x80) {
+        const std::size_t length = scanUtf8(bytes, final, sequence);
+        if (length == 0 || utf8 || sequence.kind == Kind::character) return length;
+    }
     sequence = {};
     sequence.kind = Kind::character;
     sequence.point = first;
@@ -140,6 +155,16 @@ std::size_t scanEscape(std::string_view bytes, bool utf8, bool final, KeySequenc
 std::size_t scanKeySequence(std::string_view bytes, bool utf8, bool final, KeySequence& sequence) {
     if (bytes[0] == escape) return scanEscape(bytes, utf8, final, sequence);
     return scanCharacter(bytes, utf8, final, sequence);
+}
+
+bool endsInsideCharacter(std::string_view bytes) {
+    std::size_t continuations = 0;
+    for (auto at = bytes.rbegin(); at != bytes.rend(); ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if ((byte & 0xC0) != 0x80) return isUtf8Lead(byte) && continuations + 1 < utf8Length(byte);
+        if (++continuations == 3) return false;
+    }
+    return false;
 }
 
 }  // namespace platform::posix

@@ -36,7 +36,12 @@ struct KeySequence {
 // Splits the first sequence off bytes (not empty) into sequence and returns its length, or
 // returns 0 when the bytes may be the start of a longer sequence that has not fully arrived.
 // final: nothing more is coming, so the bytes are taken as they stand (a lone ESC is the Esc
-// key). Non-UTF-8 terminals send one byte per character, taken as Latin-1.
+// key). utf8: the locale names UTF-8, so bytes that form no UTF-8 character are dropped; under
+// another locale each of them is a Latin-1 character.
 std::size_t scanKeySequence(std::string_view bytes, bool utf8, bool final, KeySequence& sequence);
+
+// Whether the bytes end with the lead byte of a UTF-8 character and fewer continuation bytes
+// than it announces: the rest of the character is still to come.
+bool endsInsideCharacter(std::string_view bytes);
 
 }  // namespace platform::posix

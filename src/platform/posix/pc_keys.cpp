@@ -7,11 +7,14 @@
 
 #include <array>
 
+#include "platform/pc_key_codes.h"
 #include "platform/posix/code_page_437.h"
 
 namespace platform::posix {
 
 namespace {
+
+namespace scan = pc::scan;
 
 enum Named { up, down, left, right, home, end, insert, del, pageUp, pageDown, f1 };
 // F2..F12 follow f1.
@@ -26,23 +29,22 @@ struct ScanCodes {
 
 constexpr std::array<ScanCodes, namedCount> makeNamedScans() {
     std::array<ScanCodes, namedCount> scans{};
-    scans[up] = {0x48, 0x48, 0x8D, 0x98};
-    scans[down] = {0x50, 0x50, 0x91, 0xA0};
-    scans[left] = {0x4B, 0x4B, 0x73, 0x9B};
-    scans[right] = {0x4D, 0x4D, 0x74, 0x9D};
-    scans[home] = {0x47, 0x47, 0x77, 0x97};
-    scans[end] = {0x4F, 0x4F, 0x75, 0x9F};
-    scans[insert] = {0x52, 0x52, 0x92, 0xA2};
-    scans[del] = {0x53, 0x53, 0x93, 0xA3};
-    scans[pageUp] = {0x49, 0x49, 0x84, 0x99};
-    scans[pageDown] = {0x51, 0x51, 0x76, 0xA1};
+    scans[up] = {scan::up, scan::up, scan::ctrlUp, scan::altUp};
+    scans[down] = {scan::down, scan::down, scan::ctrlDown, scan::altDown};
+    scans[left] = {scan::left, scan::left, scan::ctrlLeft, scan::altLeft};
+    scans[right] = {scan::right, scan::right, scan::ctrlRight, scan::altRight};
+    scans[home] = {scan::home, scan::home, scan::ctrlHome, scan::altHome};
+    scans[end] = {scan::end, scan::end, scan::ctrlEnd, scan::altEnd};
+    scans[insert] = {scan::insert, scan::insert, scan::ctrlInsert, scan::altInsert};
+    scans[del] = {scan::del, scan::del, scan::ctrlDelete, scan::altDelete};
+    scans[pageUp] = {scan::pageUp, scan::pageUp, scan::ctrlPageUp, scan::altPageUp};
+    scans[pageDown] = {scan::pageDown, scan::pageDown, scan::ctrlPageDown, scan::altPageDown};
     for (int i = 0; i < 10; ++i) {
-        const auto n = static_cast<std::uint8_t>(i);
-        scans[f1 + i] = {static_cast<std::uint8_t>(0x3B + n), static_cast<std::uint8_t>(0x54 + n),
-                         static_cast<std::uint8_t>(0x5E + n), static_cast<std::uint8_t>(0x68 + n)};
+        auto nth = [i](std::uint8_t first) { return static_cast<std::uint8_t>(first + i); };
+        scans[f1 + i] = {nth(scan::f1), nth(scan::shiftF1), nth(scan::ctrlF1), nth(scan::altF1)};
     }
-    scans[f1 + 10] = {0x85, 0x87, 0x89, 0x8B};
-    scans[f1 + 11] = {0x86, 0x88, 0x8A, 0x8C};
+    scans[f1 + 10] = {scan::f11, scan::shiftF11, scan::ctrlF11, scan::altF11};
+    scans[f1 + 11] = {scan::f12, scan::shiftF12, scan::ctrlF12, scan::altF12};
     return scans;
 }
 
@@ -51,64 +53,31 @@ constexpr std::array<ScanCodes, namedCount> namedScans = makeNamedScans();
 // Alt before Ctrl before Shift, as the PC keyboard ranks them.
 KeyRecord named(int key, int modifiers) {
     const ScanCodes& scans = namedScans[static_cast<std::size_t>(key)];
-    const std::uint8_t scan = (modifiers & altBit)     ? scans.alt
+    const std::uint8_t code = (modifiers & altBit)     ? scans.alt
                               : (modifiers & ctrlBit)  ? scans.ctrl
                               : (modifiers & shiftBit) ? scans.shift
                                                        : scans.plain;
-    return {scan, 0};
+    return {code, 0};
 }
 
-constexpr std::uint8_t letterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
-// The scan code of the US-layout key that gives each printable ASCII character.
-constexpr std::array<std::uint8_t, 128> makeAsciiScans() {
-    std::array<std::uint8_t, 128> scans{};
-    for (int i = 0; i < 26; ++i) scans['a' + i] = scans['A' + i] = letterScans[i];
-    constexpr char row[] = "1234567890-=";
-    constexpr char shifted[] = "!@#$%^&*()_+";
-    for (int i = 0; i < 12; ++i) {
-        scans[static_cast<std::size_t>(row[i])] = scans[static_cast<std::size_t>(shifted[i])] =
-            static_cast<std::uint8_t>(0x02 + i);
-    }
-    constexpr std::pair<const char*, std::uint8_t> others[] = {
-        {"[{", 0x1A},  {"]}", 0x1B}, {";:", 0x27}, {"'\"", 0x28}, {"`~", 0x29},
-        {"\\|", 0x2B}, {",<", 0x33}, {".>", 0x34}, {"/?", 0x35},  {"  ", 0x39}};
-    for (auto [pair, scan] : others) {
-        scans[static_cast<std::size_t>(pair[0])] = scans[static_cast<std::size_t>(pair[1])] = scan;
-    }
-    return scans;
-}
-
-constexpr std::array<std::uint8_t, 128> asciiScans = makeAsciiScans();
-
+// The control characters with keys of their own; the others are Ctrl with the key of the
+// character 40h above (Ctrl-2, the NUL key, gives 0).
 KeyRecord asciiKey(std::uint8_t byte, std::uint8_t erase) {
-    if (byte == erase || byte == 0x08) return {0x0E, 0x08};
+    if (byte == erase || byte == '\b') return {scan::backspace, '\b'};
     switch (byte) {
-        case 0x00:
-            return {0x03, 0x00};  // Ctrl-2, the NUL key
-        case 0x09:
-            return {0x0F, 0x09};
-        case 0x0D:
-            return {0x1C, 0x0D};
+        case '\t':
+            return {scan::tab, '\t'};
+        case '\r':
+            return {scan::enter, '\r'};
         case 0x1B:
-            return {0x01, 0x1B};
-        case 0x1C:
-            return {0x2B, 0x1C};
-        case 0x1D:
-            return {0x1B, 0x1D};
-        case 0x1E:
-            return {0x07, 0x1E};
-        case 0x1F:
-            return {0x0C, 0x1F};
+            return {scan::escape, 0x1B};
         case 0x7F:
-            return {0x0E, 0x7F};  // Ctrl-Backspace when Backspace sends ^H
+            return {scan::backspace, 0x7F};  // Ctrl-Backspace when Backspace sends ^H
         default:
             break;
     }
-    if (byte <= 0x1A) return {letterScans[byte - 1], byte};  // Ctrl and a letter
-    return {asciiScans[byte], byte};
+    if (byte < 0x20) return pc::withControl(static_cast<char>(byte + 0x40));
+    return pc::typed(static_cast<char>(byte));
 }
 
 std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
@@ -122,17 +91,16 @@ std::optional<KeyRecord> character(char32_t point, std::uint8_t erase) {
 // A character typed with Alt: letters and the digit row have their own records; keys the
 // keyboard service gives nothing for with Alt are left out.
 std::optional<KeyRecord> altCharacter(char32_t point, std::uint8_t erase) {
-    if (point >= 'a' && point <= 'z') return KeyRecord{letterScans[point - 'a'], 0};
-    if (point >= 'A' && point <= 'Z') return KeyRecord{letterScans[point - 'A'], 0};
-    if (point >= '1' && point <= '9')
-        return KeyRecord{static_cast<std::uint8_t>(0x78 + point - '1'), 0};
-    if (point == '0') return KeyRecord{0x81, 0};
-    if (point == '-') return KeyRecord{0x82, 0};
-    if (point == '=') return KeyRecord{0x83, 0};
-    if (point == 0x1B) return KeyRecord{0x01, 0};
-    if (point == 0x0D) return KeyRecord{0x1C, 0};
-    if (point == erase) return KeyRecord{0x0E, 0};
-    if (point > 0x20 && point < 0x7F) return KeyRecord{asciiScans[point], 0};
+    const bool printable = point > 0x20 && point < 0x7F;
+    const auto character = static_cast<char>(point);
+    const bool letter = (point >= 'a' && point <= 'z') || (point >= 'A' && point <= 'Z');
+    if (letter || (printable && pc::digitRow.find(character) != std::string_view::npos)) {
+        return pc::withAlt(character);
+    }
+    if (point == 0x1B) return KeyRecord{scan::escape, 0};
+    if (point == '\r') return KeyRecord{scan::enter, 0};
+    if (point == erase) return KeyRecord{scan::backspace, 0};
+    if (printable) return pc::withAlt(character);
     return std::nullopt;
 }
 
@@ -233,7 +201,7 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
     int key = -1;
     switch (sequence.final) {
         case 'Z':
-            return KeyRecord{0x0F, 0};  // Shift-Tab
+            return KeyRecord{scan::tab, 0};  // Shift-Tab
         case '~':
         case '$':
         case '^':
@@ -259,7 +227,7 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
 
 // Application keypad keys: the characters they stand for.
 std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
-    if (final == 'M') return KeyRecord{0x1C, 0x0D};
+    if (final == 'M') return KeyRecord{scan::enter, '\r'};
     constexpr char keypad[] = "*+,-./0123456789";
     if (final >= 'j' && final <= 'y')
         return asciiKey(static_cast<std::uint8_t>(keypad[final - 'j']), erase);

@@ -6,12 +6,15 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/environment_lookup.h"
+#include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
@@ -137,12 +140,18 @@ bool PosixPlatform::keyArrives(int milliseconds) {
 
 // Without a terminal a read gives Enter.
 KeyRecord PosixPlatform::readKey() {
-    if (!terminal_) return {0x1C, 0x0D};
+    if (!terminal_) return {pc::scan::enter, '\r'};
     return terminal_->keyboard().readKey();
 }
 
 void PosixPlatform::discardTypedKeys() {
     if (terminal_) terminal_->keyboard().discardTypedKeys();
+}
+
+// What was written stays in the buffers meanwhile: it goes out when the next key read waits,
+// so that a key typed once the text shows is never one that the caller discards after the pause.
+void PosixPlatform::pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 bool PosixPlatform::isConsole(StandardHandle handle) {

@@ -31,6 +31,7 @@ class PosixPlatform final : public Platform {
     bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override;
+    void pause(int milliseconds) override;
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;

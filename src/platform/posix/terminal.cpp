@@ -69,7 +69,8 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     if (active != nullptr) throw std::logic_error("one terminal at a time");
     keyboard_.emplace(
         input_,
-        KeyDecoderOptions{modes_.eraseCharacter(), options.utf8, std::move(options.describedKeys)},
+        KeyDecoderOptions{modes_.eraseCharacter(), options.utf8, std::move(options.describedKeys),
+                          [this] { screen_->beep(); }},
         [this] {
             if (companion_ != nullptr) companion_->flush();
             flush();

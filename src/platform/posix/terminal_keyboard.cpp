@@ -62,7 +62,9 @@ bool TerminalKeyboard::keyArrives(int milliseconds) {
         takeBreak();
         if (!keys_.empty()) return true;
         if (decoder_.holding()) {
-            if (!receive(escapeWaitMilliseconds)) decoder_.endWait(keys_);
+            const int wait =
+                decoder_.holdingCharacter() ? characterWaitMilliseconds : escapeWaitMilliseconds;
+            if (!receive(wait)) decoder_.endWait(keys_);
             continue;
         }
         const long rest = milliseconds < 0 ? -1 : std::max(0L, deadline - millisecondsNow());

@@ -26,13 +26,17 @@ class TerminalKeyboard {
 
     // Whether a key is waiting, resting at most that long for one (Platform::restUntilKey:
     // without limit). Bytes that form no key count as none; a sequence cut short is completed
-    // or given up within the Esc wait.
+    // or given up within the Esc wait, a character cut short within the character wait.
     bool keyArrives(int milliseconds);
     KeyRecord readKey();
     void discardTypedKeys();
 
     // How long a lone ESC waits for the rest of a sequence before it is the Esc key.
     static constexpr int escapeWaitMilliseconds = 30;
+    // How long a UTF-8 character cut short waits for each further byte before it is given up.
+    // Unlike a lone ESC its lead byte is no key by itself, so the long wait delays nothing typed
+    // on a UTF-8 terminal, and a slow link may split a character across packets far apart.
+    static constexpr int characterWaitMilliseconds = 1000;
 
   private:
     bool receive(int timeout);

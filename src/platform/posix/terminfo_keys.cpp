@@ -1,6 +1,7 @@
 #include "platform/posix/terminfo_keys.h"
 
 #include "platform/environment_lookup.h"
+#include "platform/pc_key_codes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,40 +14,41 @@ namespace platform::posix {
 
 namespace {
 
-// Indexes of the key capabilities among the entry's strings, with the PC key of each.
+namespace scan = pc::scan;
+
+// Indexes of the key capabilities among the entry's strings, with the PC key of each. The
+// first capability of a sequence is the one kept.
 std::vector<std::pair<int, KeyRecord>> keyCapabilities() {
     std::vector<std::pair<int, KeyRecord>> capabilities = {
-        {59, {0x53, 0}},   // kdch1
-        {61, {0x50, 0}},   // kcud1
-        {66, {0x3B, 0}},   // kf1
-        {67, {0x44, 0}},   // kf10
-        {76, {0x47, 0}},   // khome
-        {77, {0x52, 0}},   // kich1
-        {79, {0x4B, 0}},   // kcub1
-        {81, {0x51, 0}},   // knp
-        {82, {0x49, 0}},   // kpp
-        {83, {0x4D, 0}},   // kcuf1
-        {87, {0x48, 0}},   // kcuu1
-        {148, {0x0F, 0}},  // kcbt
-        {164, {0x4F, 0}},  // kend
-        {216, {0x85, 0}},  // kf11
-        {217, {0x86, 0}},  // kf12
+        {59, {scan::del, 0}},       // kdch1
+        {61, {scan::down, 0}},      // kcud1
+        {66, {scan::f1, 0}},        // kf1
+        {67, {scan::f10, 0}},       // kf10
+        {76, {scan::home, 0}},      // khome
+        {77, {scan::insert, 0}},    // kich1
+        {79, {scan::left, 0}},      // kcub1
+        {81, {scan::pageDown, 0}},  // knp
+        {82, {scan::pageUp, 0}},    // kpp
+        {83, {scan::right, 0}},     // kcuf1
+        {87, {scan::up, 0}},        // kcuu1
+        {148, {scan::tab, 0}},      // kcbt
+        {164, {scan::end, 0}},      // kend
+        {216, {scan::f11, 0}},      // kf11
+        {217, {scan::f12, 0}},      // kf12
     };
-    for (int i = 0; i < 8; ++i) {
-        capabilities.push_back({68 + i, {static_cast<std::uint8_t>(0x3C + i), 0}});  // kf2..kf9
-    }
-    // kf13..kf24 are F1..F12 with Shift, kf25..kf36 with Ctrl, kf49..kf60 with Alt.
-    constexpr std::pair<int, std::uint8_t> banks[] = {{218, 0x54}, {230, 0x5E}, {254, 0x68}};
-    for (auto [first, scan] : banks) {
-        for (int i = 0; i < 10; ++i) {
-            capabilities.push_back({first + i, {static_cast<std::uint8_t>(scan + i), 0}});
+    auto keys = [&](int first, int firstScan, int count) {
+        for (int i = 0; i < count; ++i) {
+            capabilities.push_back({first + i, {static_cast<std::uint8_t>(firstScan + i), 0}});
         }
-    }
-    constexpr std::pair<int, std::uint8_t> elevenTwelve[] = {{228, 0x87}, {240, 0x89}, {264, 0x8B}};
-    for (auto [first, scan] : elevenTwelve) {
-        capabilities.push_back({first, {scan, 0}});
-        capabilities.push_back({first + 1, {static_cast<std::uint8_t>(scan + 1), 0}});
-    }
+    };
+    keys(68, scan::f1 + 1, 8);  // kf2..kf9
+    // kf13..kf24 are F1..F12 with Shift, kf25..kf36 with Ctrl, kf49..kf60 with Alt.
+    keys(218, scan::shiftF1, 10);
+    keys(230, scan::ctrlF1, 10);
+    keys(254, scan::altF1, 10);
+    keys(228, scan::shiftF11, 2);
+    keys(240, scan::ctrlF11, 2);
+    keys(264, scan::altF11, 2);
     return capabilities;
 }
 

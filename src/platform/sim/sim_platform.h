@@ -37,6 +37,8 @@ class SimPlatform final : public Platform {
     std::deque<KeyRecord> keys;  // typed ahead: a poll sees them, a discard drops them
     // Typed only while the program waits in a key read: no discard reaches them.
     std::deque<KeyRecord> keysTypedLater;
+    // The pauses the program asked for, in milliseconds: the in-memory PC takes none.
+    std::vector<int> pauses;
     // Each key arrives only when the program waits for it: the key check never sees one.
     bool slowTypist = false;
     // The next this many key checks see no key even when one is waiting, as when the typist
@@ -70,6 +72,7 @@ class SimPlatform final : public Platform {
     bool keyWaiting() override;
     KeyRecord readKey() override;
     void discardTypedKeys() override { keys.clear(); }
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;

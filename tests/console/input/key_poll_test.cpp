@@ -4,17 +4,27 @@
 
 #include "console/input/key_poll.h"
 #include "errors/normal_end.h"
+#include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 
 namespace console {
 namespace {
 
 using platform::KeyRecord;
+namespace pc = platform::pc;
+namespace scan = platform::pc::scan;
 
 struct PollCase {
     std::vector<KeyRecord> keys;
     KeyText text;
 };
+
+constexpr KeyRecord letterA = pc::typed('a');
+
+// An extended key: its text is the character 0 and its scan code.
+PollCase extendedCase(std::uint8_t scanCode) {
+    return {{{scanCode, 0}}, KeyText{'\0', static_cast<char>(scanCode)}};
+}
 
 class KeyboardPoll : public ::testing::TestWithParam<PollCase> {};
 
@@ -26,27 +36,25 @@ TEST_P(KeyboardPoll, GivesTheKeyText) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyPoll, KeyboardPoll,
-    ::testing::Values(PollCase{{}, ""}, PollCase{{{0x1E, 'a'}}, "a"},
+    ::testing::Values(PollCase{{}, ""}, PollCase{{letterA}, "a"},
                       // Ctrl-C stays the character 3; Esc, Enter, Backspace are characters.
-                      PollCase{{{0x2E, 0x03}}, "\x03"}, PollCase{{{0x01, 0x1B}}, "\x1b"},
-                      PollCase{{{0x1C, 0x0D}}, "\r"}, PollCase{{{0x0E, 0x08}}, "\b"},
-                      PollCase{{{0, 0xFF}}, "\xff"}, PollCase{{{0, 0x80}}, "\x80"},
+                      PollCase{{pc::withControl('c')}, "\x03"},
+                      PollCase{{{scan::escape, 0x1B}}, "\x1b"},
+                      PollCase{{{scan::enter, '\r'}}, "\r"},
+                      PollCase{{{scan::backspace, '\b'}}, "\b"}, PollCase{{{0, 0xFF}}, "\xff"},
+                      PollCase{{{0, 0x80}}, "\x80"},
                       // Extended keys: the character 0 and the key's scan code.
-                      PollCase{{{0x3B, 0}}, std::string("\0\x3b", 2)},
-                      PollCase{{{0x48, 0}}, std::string("\0\x48", 2)},
-                      PollCase{{{0x53, 0}}, std::string("\0\x53", 2)},
-                      PollCase{{{0x1E, 0}}, std::string("\0\x1e", 2)},
-                      PollCase{{{0x49, 0}}, std::string("\0\x49", 2)},
-                      PollCase{{{0x54, 0}}, std::string("\0\x54", 2)},
-                      PollCase{{{0x86, 0}}, std::string("\0\x86", 2)},
+                      extendedCase(scan::f1), extendedCase(scan::up), extendedCase(scan::del),
+                      extendedCase(pc::scanCodeOf('a')), extendedCase(scan::pageUp),
+                      extendedCase(scan::shiftF1), extendedCase(scan::f12),
                       // Ctrl-Break is dropped and the next waiting key taken.
-                      PollCase{{{0, 0}}, ""}, PollCase{{{0, 0}, {0x1E, 'a'}}, "a"},
+                      PollCase{{{0, 0}}, ""}, PollCase{{{0, 0}, letterA}, "a"},
                       // Discarded keys count as no key and are gone.
-                      PollCase{{{0, 0xFD}, {0x1E, 'a'}}, ""}, PollCase{{{0x45, 0}}, ""}));
+                      PollCase{{{0, 0xFD}, letterA}, ""}, PollCase{{{scan::f10 + 1, 0}}, ""}));
 
 TEST(KeyPoll, ConsumesTheKey) {
     platform::sim::SimPlatform sim;
-    sim.keys = {{0, 0xFD}, {0x1E, 'a'}};
+    sim.keys = {{0, 0xFD}, letterA};
     EXPECT_EQ(keyPoll(sim, {}), "");
     EXPECT_EQ(keyPoll(sim, {}), "a");
     EXPECT_EQ(keyPoll(sim, {}), "");

@@ -9,21 +9,30 @@
 
 #include "console/input/line_entry.h"
 #include "errors/run_time_error.h"
+#include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 
 namespace console::testing {
 
 using platform::KeyRecord;
 
+namespace scan = platform::pc::scan;
+using platform::pc::withControl;
+
 // PC key records of the named keys.
-inline constexpr KeyRecord enter{0x1C, 0x0D}, esc{0x01, 0x1B}, backspace{0x0E, 0x08},
-    tabKey{0x0F, 0x09}, left{0x4B, 0}, right{0x4D, 0}, home{0x47, 0}, end{0x4F, 0}, ins{0x52, 0},
-    del{0x53, 0}, up{0x48, 0}, down{0x50, 0}, pgUp{0x49, 0}, pgDn{0x51, 0}, f1{0x3B, 0},
-    f12{0x86, 0}, shiftF1{0x54, 0}, shiftF11{0x87, 0}, altA{0x1E, 0}, alt1{0x78, 0},
-    shiftTab{0x0F, 0}, ctrlLeft{0x73, 0}, ctrlRight{0x74, 0}, ctrlEnd{0x75, 0}, ctrlHome{0x77, 0},
-    ctrlPgDn{0x76, 0}, ctrlBreak{0, 0}, ctrlC{0x2E, 0x03}, ctrlG{0x22, 0x07}, ctrlJ{0x24, 0x0A},
-    ctrlT{0x14, 0x14}, ctrlR{0x13, 0x12}, ctrlA{0x1E, 0x01}, ctrlBackspace{0x0E, 0x7F},
-    unknownExtended{0x99, 0};
+inline constexpr KeyRecord enter{scan::enter, '\r'}, esc{scan::escape, 0x1B},
+    backspace{scan::backspace, '\b'}, tabKey{scan::tab, '\t'}, left{scan::left, 0},
+    right{scan::right, 0}, home{scan::home, 0}, end{scan::end, 0}, ins{scan::insert, 0},
+    del{scan::del, 0}, up{scan::up, 0}, down{scan::down, 0}, pgUp{scan::pageUp, 0},
+    pgDn{scan::pageDown, 0}, f1{scan::f1, 0}, f12{scan::f12, 0}, shiftF1{scan::shiftF1, 0},
+    shiftF11{scan::shiftF11, 0}, altA{platform::pc::scanCodeOf('a'), 0}, alt1{scan::alt1, 0},
+    shiftTab{scan::tab, 0}, ctrlLeft{scan::ctrlLeft, 0}, ctrlRight{scan::ctrlRight, 0},
+    ctrlEnd{scan::ctrlEnd, 0}, ctrlHome{scan::ctrlHome, 0}, ctrlPgDn{scan::ctrlPageDown, 0},
+    ctrlBreak{0, 0}, ctrlC{withControl('c')}, ctrlG{withControl('g')}, ctrlJ{withControl('j')},
+    ctrlT{withControl('t')}, ctrlR{withControl('r')}, ctrlA{withControl('a')},
+    ctrlBackspace{scan::backspace, 0x7F},
+    // Alt-PgUp, which the key table does not know.
+    unknownExtended{scan::altPageUp, 0};
 
 // A piece of typing: a text typed character by character, or one key.
 struct Typing {

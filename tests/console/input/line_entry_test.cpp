@@ -272,23 +272,32 @@ TEST_P(EntryTable, ShowsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, EntryTable, ::testing::ValuesIn(entryCases()),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              std::string name;
-                             for (char c : info.param.name) {
+                             for (char c : test.param.name) {
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              }
                              return name;
                          });
 
 // Type-ahead is applied in batches of up to 16: a pasted text that would pass the limit loses
-// the whole batch that does not fit, not just its last character.
+// the whole batch that does not fit, not just its last character. A paste of 300 keeps its
+// first 240 and its last 12 characters, with one beep for each batch lost.
 TEST(LineEntryBatch, TypeAheadPastTheLimitLosesTheWholeBatch) {
-    EntryRun run;
-    run.sim.slowTypist = false;
-    run.prompt("? ");
-    run.type(keys({letters(256), enter}));
-    EXPECT_EQ(run.enter(), letters(240));
-    EXPECT_EQ(run.sim.beeps, 1);
+    const std::string paste = letters(300);
+    const struct {
+        int length;
+        std::string kept;
+        int beeps;
+    } cases[] = {{256, letters(240), 1}, {300, letters(240) + paste.substr(288), 3}};
+    for (const auto& c : cases) {
+        EntryRun run;
+        run.sim.slowTypist = false;
+        run.prompt("? ");
+        run.type(keys({paste.substr(0, static_cast<std::size_t>(c.length)), enter}));
+        EXPECT_EQ(run.enter(), c.kept);
+        EXPECT_EQ(run.sim.beeps, c.beeps);
+    }
 }
 
 // A pasted burst longer than a row is taken in batches and shown whole, across the rows.
@@ -330,6 +339,21 @@ TEST(LineEntryFunctionKeyLine, CtrlTShowsAndClearsTheBottomRowAndKeepsTheFlag) {
         EXPECT_EQ(run.sim.rowText(25), "");
         EXPECT_FALSE(run.entry.functionKeyLineShown());
     }
+}
+
+// A screen wider than the console's 255 columns is used as 255: the line holds the 31 fields
+// that fit there and leaves the cells past them as they were.
+TEST(LineEntryFunctionKeyLine, StopsAtTheWidthTheConsoleUses) {
+    EntryRun run({300, 25});
+    run.sim.fillRow(25, std::string(300, 'x'));
+    run.type(keys({ctrlT, enter}));
+    EXPECT_EQ(run.enter(), "");
+    std::string fields;
+    for (int key = 1; key <= 31; ++key) {
+        fields += std::to_string(key);
+        fields.resize(static_cast<std::size_t>(key * 8), ' ');
+    }
+    EXPECT_EQ(run.sim.rowText(25), fields + blanks(255 - 248) + std::string(45, 'x'));
 }
 
 TEST(LineEntryBreak, BreakKeysMoveToTheEndAndDiscardTypeAhead) {
@@ -395,12 +419,22 @@ std::vector<RedirectionCase> redirectionCases() {
          "? 0.5",
          "",
          errors::inputPastEndOfFile},
-        {"input redirected: a line without an end is shown before the error",
+        // Only the keys the main loop names apply the typed batch: the end of the input does not.
+        {"input redirected: a line without an end leaves its batch unapplied",
          in,
          {},
          "0.5",
          std::nullopt,
-         "? 0.5",
+         "?",
+         "",
+         errors::inputPastEndOfFile},
+        {"input redirected: the end of the input moves over the text to its end",
+         in,
+         {},
+         "abc\x1d"
+         "12",
+         std::nullopt,
+         "? abc",
          "",
          errors::inputPastEndOfFile},
         {"input redirected: tab, the byte 0 as 254, the byte 254 refused",
@@ -449,6 +483,24 @@ std::vector<RedirectionCase> redirectionCases() {
          "",
          "? 0.5",
          errors::inputPastEndOfFile},
+        {"both redirected: the end of the input writes the text, not the pending batch",
+         both,
+         {},
+         "123\x0b"
+         "9",
+         std::nullopt,
+         "",
+         "? 123",
+         errors::inputPastEndOfFile},
+        {"both redirected: the end of the input writes the tail from the cursor",
+         both,
+         {},
+         "abc\x1d"
+         "12",
+         std::nullopt,
+         "",
+         "? c",
+         errors::inputPastEndOfFile},
     };
 }
 
@@ -472,7 +524,7 @@ TEST_P(RedirectionTable, RoutesTheEcho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, RedirectionTable, ::testing::ValuesIn(redirectionCases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 }  // namespace console::testing

@@ -224,16 +224,19 @@ std::vector<std::string> randomTexts(int count) {
     static const char alphabet[] =
         "0123456789012345678901234567890123456789..EeDd+-  &HhO%#!,\t\rAF";
     std::mt19937_64 engine(13);
+    auto below = [&engine](int bound) {
+        return static_cast<int>(engine() % static_cast<std::uint64_t>(bound));
+    };
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) {
         std::string text;
-        for (int length = engine() % 30; length > 0; --length) {
+        for (int length = below(30); length > 0; --length) {
             text += alphabet[engine() % (sizeof alphabet - 1)];
         }
         texts.push_back(text);
         std::string decimal = engine() % 2 ? "-" : "";
-        const int digits = 1 + engine() % 24;
-        const int point = engine() % (digits + 1);
+        const int digits = 1 + below(24);
+        const int point = below(digits + 1);
         for (int d = 0; d < digits; ++d) {
             if (d == point) decimal += '.';
             decimal += static_cast<char>('0' + engine() % 10);

@@ -269,5 +269,37 @@ TEST(ScreenOutput, ReportLineEndMovesDownWithoutScrolling) {
     EXPECT_EQ(fixture.sim.rowText(1), "top");
 }
 
+// The console holds a size or a cursor beyond what a platform may report to the bounds, so
+// that a screen wider than 255 columns is written as one of 255.
+TEST(ScreenOutput, SetUpHoldsTheSizeAndTheCursorToTheBounds) {
+    struct SetUpCase {
+        platform::ScreenSize reported;
+        CursorPosition reportedCursor;
+        int width, height;
+        CursorPosition cursor;
+        bool scrollAtFirstOutput;
+    };
+    const SetUpCase cases[] = {
+        {{80, 25}, {5, 9}, 80, 25, {5, 9}, false},
+        {{300, 25}, {3, 290}, 255, 25, {3, 255}, false},
+        {{80, 300}, {300, 1}, 80, 255, {254, 1}, true},
+        {{0, 1}, {0, 0}, 1, 2, {1, 1}, false},
+    };
+    for (const SetUpCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.reported.columns << "x" << c.reported.rows);
+        SimConsole fixture(c.reported, c.reportedCursor);
+        const ConsoleState& state = fixture.console.state();
+        EXPECT_EQ(state.width, c.width);
+        EXPECT_EQ(state.height, c.height);
+        EXPECT_EQ(state.windowBottom, c.height - 1);
+        EXPECT_EQ((CursorPosition{state.cursorRow, state.cursorColumn}), c.cursor);
+        EXPECT_EQ(state.scrollAtFirstOutput, c.scrollAtFirstOutput);
+    }
+    SimConsole wide({300, 25}, {1, 1});
+    wide.run({characters(std::string(256, 'x'))});
+    EXPECT_EQ(wide.sim.rowText(1), std::string(255, 'x'));
+    EXPECT_EQ(wide.sim.rowText(2), "x");
+}
+
 }  // namespace
 }  // namespace console::testing

@@ -88,7 +88,8 @@ Accuracy measure(Arithmetic& arithmetic, const Corpus& corpus, const Primitive& 
             accuracy.worst = corpus.operands[i];
         }
     }
-    accuracy.correctlyRounded = static_cast<double>(exact) / corpus.operands.size();
+    accuracy.correctlyRounded =
+        static_cast<double>(exact) / static_cast<double>(corpus.operands.size());
     return accuracy;
 }
 

@@ -208,6 +208,6 @@ TEST(SoftPrimitivesDomain, AnyEncodingIsSafe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SoftPrimitivesEdge, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& test) { return testName(test.param.name); });
 
 }  // namespace

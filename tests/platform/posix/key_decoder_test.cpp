@@ -2,6 +2,7 @@
 // the record a PC keyboard gives for the same key.
 #include <gtest/gtest.h>
 
+#include "platform/pc_key_codes.h"
 #include "platform/posix/key_decoder.h"
 
 namespace platform::posix {
@@ -21,16 +22,26 @@ std::vector<KeyRecord> decodeAll(const std::string& bytes, KeyDecoderOptions opt
     return {keys.begin(), keys.end()};
 }
 
-constexpr KeyRecord up{0x48, 0}, down{0x50, 0}, left{0x4B, 0}, right{0x4D, 0}, home{0x47, 0},
-    end{0x4F, 0}, ins{0x52, 0}, del{0x53, 0}, pgUp{0x49, 0}, pgDn{0x51, 0}, f1{0x3B, 0},
-    f2{0x3C, 0}, f3{0x3D, 0}, f4{0x3E, 0}, f5{0x3F, 0}, f6{0x40, 0}, f10{0x44, 0}, f11{0x85, 0},
-    f12{0x86, 0}, shiftF1{0x54, 0}, shiftF3{0x56, 0}, shiftF10{0x5D, 0}, ctrlF1{0x5E, 0},
-    altF1{0x68, 0}, shiftF11{0x87, 0}, ctrlF12{0x8A, 0}, altF12{0x8C, 0}, ctrlLeft{0x73, 0},
-    ctrlRight{0x74, 0}, ctrlHome{0x77, 0}, ctrlEnd{0x75, 0}, ctrlPgUp{0x84, 0}, ctrlPgDn{0x76, 0},
-    ctrlUp{0x8D, 0}, altUp{0x98, 0}, shiftTab{0x0F, 0}, altA{0x1E, 0}, altZ{0x2C, 0}, alt1{0x78, 0},
-    alt0{0x81, 0}, enter{0x1C, 0x0D}, backspace{0x0E, 0x08}, tab{0x0F, 0x09}, esc{0x01, 0x1B},
-    ctrlC{0x2E, 0x03}, ctrlBackspace{0x0E, 0x7F}, ctrlLeftBracketKey{0x1B, 0x1D},
-    letterA{0x1E, 'a'}, capitalA{0x1E, 'A'}, digit5{0x06, '5'}, blank{0x39, ' '}, nul{0x03, 0};
+namespace scan = pc::scan;
+using pc::withAlt;
+using pc::withControl;
+
+constexpr KeyRecord up{scan::up, 0}, down{scan::down, 0}, left{scan::left, 0},
+    right{scan::right, 0}, home{scan::home, 0}, end{scan::end, 0}, ins{scan::insert, 0},
+    del{scan::del, 0}, pgUp{scan::pageUp, 0}, pgDn{scan::pageDown, 0}, f1{scan::f1, 0},
+    f2{scan::f1 + 1, 0}, f3{scan::f1 + 2, 0}, f4{scan::f1 + 3, 0}, f5{scan::f1 + 4, 0},
+    f6{scan::f1 + 5, 0}, f10{scan::f10, 0}, f11{scan::f11, 0}, f12{scan::f12, 0},
+    shiftF1{scan::shiftF1, 0}, shiftF3{scan::shiftF1 + 2, 0}, shiftF10{scan::shiftF1 + 9, 0},
+    ctrlF1{scan::ctrlF1, 0}, altF1{scan::altF1, 0}, shiftF11{scan::shiftF11, 0},
+    ctrlF12{scan::ctrlF12, 0}, altF12{scan::altF12, 0}, ctrlLeft{scan::ctrlLeft, 0},
+    ctrlRight{scan::ctrlRight, 0}, ctrlHome{scan::ctrlHome, 0}, ctrlEnd{scan::ctrlEnd, 0},
+    ctrlPgUp{scan::ctrlPageUp, 0}, ctrlPgDn{scan::ctrlPageDown, 0}, ctrlUp{scan::ctrlUp, 0},
+    altUp{scan::altUp, 0}, shiftTab{scan::tab, 0}, altA{withAlt('a')}, altZ{withAlt('z')},
+    alt1{withAlt('1')}, alt0{withAlt('0')}, enter{scan::enter, '\r'},
+    backspace{scan::backspace, '\b'}, tab{scan::tab, '\t'}, esc{scan::escape, 0x1B},
+    ctrlC{withControl('c')}, ctrlBackspace{scan::backspace, 0x7F},
+    ctrlLeftBracketKey{withControl(']')}, letterA{pc::typed('a')}, capitalA{pc::typed('A')},
+    digit5{pc::typed('5')}, blank{pc::typed(' ')}, nul{scan::ctrl2, 0};
 
 std::vector<DecodeCase> decodeCases() {
     return {
@@ -45,7 +56,7 @@ std::vector<DecodeCase> decodeCases() {
         {"plain", std::string(1, '\0'), {nul}},
         {"plain", "\x1d", {ctrlLeftBracketKey}},
         {"plain", "\x1b", {esc}},
-        {"plain", "\x1bx", {{0x2D, 0}}},
+        {"plain", "\x1bx", {withAlt('x')}},
         // Typed UTF-8 through the code page; characters it lacks are dropped.
         {"utf8", "\xc3\xa9", {{0, 0x82}}},
         {"utf8", "\xce\xb1", {{0, 0xE0}}},
@@ -83,7 +94,7 @@ std::vector<DecodeCase> decodeCases() {
          "1\x1b"
          "0",
          {altA, altZ, alt1, alt0}},
-        {"xterm", "\x1b[200~12\x1b[201~", {{0x02, '1'}, {0x03, '2'}}},
+        {"xterm", "\x1b[200~12\x1b[201~", {pc::typed('1'), pc::typed('2')}},
         // VT220.
         {"vt220", "\x1b[1~\x1b[4~", {home, end}},
         {"vt220", "\x1b[11~\x1b[12~\x1b[25~\x1b[34~", {f1, f2, shiftF3, shiftF10}},
@@ -100,7 +111,7 @@ std::vector<DecodeCase> decodeCases() {
         {"screen", "\x1bOP\x1b[1~\x1b[4~\x1b[5~", {f1, home, end, pgUp}},
         {"tmux", "\x1b[1;5D\x1b[1;5C\x1bOH\x1bOF", {ctrlLeft, ctrlRight, home, end}},
         // Application keypad.
-        {"keypad", "\x1bOM\x1bOq\x1bOk", {enter, {0x02, '1'}, {0x0D, '+'}}},
+        {"keypad", "\x1bOM\x1bOq\x1bOk", {enter, pc::typed('1'), pc::typed('+')}},
         // Unknown sequences are consumed whole and give no key.
         {"unknown", "\x1b[99~a", {letterA}},
         {"unknown",
@@ -122,9 +133,9 @@ std::vector<DecodeCase> decodeCases() {
         {"unknown", "\x1b[12\ra", {enter, letterA}},
         {"unknown", "\x1b[" + std::string(40, '1') + "~a", {letterA}},
         // ESC and the bracket with nothing after: Alt-[ , which the keyboard gives no key for.
-        {"timeout", "\x1b[", {{0x1A, 0}}},
-        {"timeout", "\x1b\x1b", {{0x01, 0}}},
-        {"timeout", "\x1bO", {{0x18, 0}}},
+        {"timeout", "\x1b[", {withAlt('[')}},
+        {"timeout", "\x1b\x1b", {{scan::escape, 0}}},
+        {"timeout", "\x1bO", {withAlt('O')}},
     };
 }
 
@@ -135,8 +146,8 @@ TEST_P(Decoding, GivesThePcKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, Decoding, ::testing::ValuesIn(decodeCases()),
-                         [](const auto& info) {
-                             return info.param.family + std::to_string(info.index);
+                         [](const auto& test) {
+                             return test.param.family + std::to_string(test.index);
                          });
 
 // A sequence split over several reads is held until it is complete; a lone ESC is held until
@@ -160,6 +171,22 @@ TEST(KeyDecoder, HoldsAnIncompleteSequenceUntilItCompletes) {
     EXPECT_FALSE(decoder.holding());
 }
 
+// A character cut short is held as one, so that its wait is the long one; a lone ESC is not.
+TEST(KeyDecoder, TellsACharacterCutShortFromASequence) {
+    KeyDecoder decoder({});
+    std::deque<KeyRecord> keys;
+    for (const char* piece : {"\xe2", "\x96"}) {
+        decoder.feed(piece, keys);
+        EXPECT_TRUE(decoder.holdingCharacter());
+    }
+    decoder.feed("\x91\x1b", keys);
+    EXPECT_EQ(keys, (std::deque<KeyRecord>{{0, 0xB0}}));
+    EXPECT_TRUE(decoder.holding());
+    EXPECT_FALSE(decoder.holdingCharacter());
+    decoder.feed("\xc3", keys);  // Alt and a character
+    EXPECT_TRUE(decoder.holdingCharacter());
+}
+
 // The late answer to the position query is dropped once; afterwards the same shape is Shift-F3.
 TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     KeyDecoder decoder({});
@@ -171,24 +198,59 @@ TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     EXPECT_EQ(keys, (std::deque<KeyRecord>{shiftF3}));
 }
 
+// Each typed character that the code page lacks is reported once; other bytes that give no key
+// are not characters and are dropped silently.
+TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
+    const std::pair<std::string, int> cases[] = {
+        {"\xe2\x82\xac", 1},  // the euro sign
+        {"\xe6\x97\xa5"
+         "a\xc3\xa9",
+         1},                      // a CJK character among typable ones
+        {"\xf0\x9f\x98\x80", 1},  // a character beyond the 16-bit range
+        {"\xe2\x99\xaa", 1},      // the note sign, glyph of a control code
+        {"\xff\xc3"
+         "a\x1b[99~",
+         0},  // bytes of no character, a sequence of no key
+    };
+    for (const auto& [bytes, count] : cases) {
+        int reported = 0;
+        KeyDecoderOptions options;
+        options.untypable = [&reported] { ++reported; };
+        decodeAll(bytes, std::move(options));
+        EXPECT_EQ(reported, count) << bytes;
+    }
+}
+
 TEST(KeyDecoder, EraseCharacterIsBackspace) {
     KeyDecoderOptions options;
     options.erase = 0x08;
     EXPECT_EQ(decodeAll("\b\x7f", options), (std::vector<KeyRecord>{backspace, ctrlBackspace}));
 }
 
-TEST(KeyDecoder, LatinOneBytesWithoutUtf8) {
+// Under a locale that names no UTF-8 (the C locale) the bytes that form UTF-8 are still read as
+// UTF-8; only the others are Latin-1 characters, one byte each.
+TEST(KeyDecoder, Utf8WhateverTheLocaleAndLatinOneForTheRest) {
     KeyDecoderOptions options;
     options.utf8 = false;
-    EXPECT_EQ(decodeAll("\xe9"
-                        "a",
-                        options),
-              (std::vector<KeyRecord>{{0, 0x82}, letterA}));
+    const std::pair<std::string, std::vector<KeyRecord>> cases[] = {
+        {"\xc3\xa9\xc3\xbc", {{0, 0x82}, {0, 0x81}}},
+        {"\xe2\x96\x91", {{0, 0xB0}}},
+        {"\xe9"
+         "a",
+         {{0, 0x82}, letterA}},
+        {"\xfc\xe9", {{0, 0x81}, {0, 0x82}}},
+        // A character cut short: its lead byte as Latin-1 (â), then the stray continuation byte,
+        // which is a C1 control the code page lacks.
+        {"\xe2\x96"
+         "a",
+         {{0, 0x83}, letterA}},
+    };
+    for (const auto& [bytes, keys] : cases) EXPECT_EQ(decodeAll(bytes, options), keys) << bytes;
 }
 
 TEST(KeyDecoder, DescribedSequencesAddToTheTables) {
     KeyDecoderOptions options;
-    options.described = {{"\x1b[[F", {0x40, 0}}, {"\x1b[A", {0x99, 0}}};
+    options.described = {{"\x1b[[F", f6}, {"\x1b[A", {scan::altPageUp, 0}}};
     // The tables know ESC [ A; the description only adds what they lack.
     EXPECT_EQ(decodeAll("\x1b[[F\x1b[A", options), (std::vector<KeyRecord>{f6, up}));
 }

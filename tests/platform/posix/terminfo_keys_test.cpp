@@ -2,10 +2,13 @@
 // the system's own xterm entry where it is installed.
 #include <gtest/gtest.h>
 
+#include "platform/pc_key_codes.h"
 #include "platform/posix/terminfo_keys.h"
 
 namespace platform::posix {
 namespace {
+
+namespace scan = pc::scan;
 
 void put16(std::string& bytes, int value) {
     bytes += static_cast<char>(value & 0xFF);
@@ -38,11 +41,11 @@ TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
                                                                      {164, "\x1b[4~"},
                                                                      {219, "\x1b[2;2R"},
                                                                      {265, "\x1b[24;3~"}}));
-        const DescribedKeys expected = {{"\x1b[[A", {0x3B, 0}},
-                                        {"\x1bOA", {0x48, 0}},
-                                        {"\x1b[4~", {0x4F, 0}},
-                                        {"\x1b[2;2R", {0x55, 0}},
-                                        {"\x1b[24;3~", {0x8C, 0}}};
+        const DescribedKeys expected = {{"\x1b[[A", {scan::f1, 0}},
+                                        {"\x1bOA", {scan::up, 0}},
+                                        {"\x1b[4~", {scan::end, 0}},
+                                        {"\x1b[2;2R", {scan::shiftF1 + 1, 0}},
+                                        {"\x1b[24;3~", {scan::altF12, 0}}};
         EXPECT_EQ(keys, expected) << magic;
     }
 }
@@ -59,9 +62,9 @@ TEST(TerminfoKeys, FindsTheEntryOfTheTerminal) {
     const char* environment[] = {"TERM=xterm", "HOME=/nonexistent", nullptr};
     const DescribedKeys keys = terminfoKeys(environment);
     if (keys.empty()) GTEST_SKIP() << "no xterm entry installed";
-    EXPECT_EQ(keys.at("\x1bOP"), (KeyRecord{0x3B, 0}));
-    EXPECT_EQ(keys.at("\x1b[1;2P"), (KeyRecord{0x54, 0}));
-    EXPECT_EQ(keys.at("\x1b[Z"), (KeyRecord{0x0F, 0}));
+    EXPECT_EQ(keys.at("\x1bOP"), (KeyRecord{scan::f1, 0}));
+    EXPECT_EQ(keys.at("\x1b[1;2P"), (KeyRecord{scan::shiftF1, 0}));
+    EXPECT_EQ(keys.at("\x1b[Z"), (KeyRecord{scan::tab, 0}));
     const char* unknown[] = {"TERM=../x/xterm", nullptr};
     EXPECT_TRUE(terminfoKeys(unknown).empty());
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 #include "support/sim_keys.h"
 #include "support/transcript/dialogue_check.h"
@@ -14,7 +15,7 @@ namespace {
 
 using platform::sim::SimPlatform;
 
-constexpr platform::KeyRecord anyKey{0x25, 'k'};
+constexpr platform::KeyRecord anyKey = platform::pc::typed('k');
 
 // The function-key line of a screen this wide: a field of 8 per key, its number then blanks.
 std::string functionKeyLine(int width) {

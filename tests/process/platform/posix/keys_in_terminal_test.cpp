@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "console/input/line_entry.h"
+#include "platform/pc_key_codes.h"
 #include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "platform/sim/sim_platform.h"
+#include "support/sim_keys.h"
 #include "support/tmux.h"
 
 extern char** environ;
@@ -23,6 +25,8 @@ namespace platform::testing {
 namespace {
 
 using testing_support::Tmux;
+namespace scan = pc::scan;
+using testing_support::enterKey;
 
 constexpr const char* harnessVariable = "ARCSINE_PANE_HARNESS";
 
@@ -46,8 +50,7 @@ void runHarness(const std::string& request) {
     std::string result;
     std::ofstream(resultFile + ".ready") << "ready";
     if (mode == "keys") {
-        for (KeyRecord key{}; key != KeyRecord{0x1C, 0x0D};)
-            result += describe(key = platform.readKey());
+        for (KeyRecord key{}; key != enterKey;) result += describe(key = platform.readKey());
     } else {
         for (char c : std::string("? ")) console.put(static_cast<std::uint8_t>(c));
         console::LineEntry entry(console, platform, flags);
@@ -117,24 +120,49 @@ class Pane {
 TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
     const std::vector<std::pair<std::string, KeyRecord>> keys = {
-        {"a", {0x1E, 'a'}},       {"Z", {0x2C, 'Z'}},      {"5", {0x06, '5'}},
-        {"Left", {0x4B, 0}},      {"Right", {0x4D, 0}},    {"Up", {0x48, 0}},
-        {"Down", {0x50, 0}},      {"Home", {0x47, 0}},     {"End", {0x4F, 0}},
-        {"IC", {0x52, 0}},        {"DC", {0x53, 0}},       {"PPage", {0x49, 0}},
-        {"NPage", {0x51, 0}},     {"F1", {0x3B, 0}},       {"F5", {0x3F, 0}},
-        {"F10", {0x44, 0}},       {"F11", {0x85, 0}},      {"F12", {0x86, 0}},
-        {"S-F1", {0x54, 0}},      {"C-F2", {0x5F, 0}},     {"M-F3", {0x6A, 0}},
-        {"S-F12", {0x88, 0}},     {"C-Left", {0x73, 0}},   {"C-Right", {0x74, 0}},
-        {"C-Home", {0x77, 0}},    {"C-End", {0x75, 0}},    {"C-PPage", {0x84, 0}},
-        {"C-NPage", {0x76, 0}},   {"BTab", {0x0F, 0}},     {"Tab", {0x0F, 0x09}},
-        {"BSpace", {0x0E, 0x08}}, {"M-a", {0x1E, 0}},      {"M-1", {0x78, 0}},
-        {"C-c", {0x2E, 0x03}},    {"C-t", {0x14, 0x14}},   {"-l é", {0, 0x82}},
-        {"-l α", {0, 0xE0}},      {"Enter", {0x1C, 0x0D}},
+        {"a", pc::typed('a')},
+        {"Z", pc::typed('Z')},
+        {"5", pc::typed('5')},
+        {"Left", {scan::left, 0}},
+        {"Right", {scan::right, 0}},
+        {"Up", {scan::up, 0}},
+        {"Down", {scan::down, 0}},
+        {"Home", {scan::home, 0}},
+        {"End", {scan::end, 0}},
+        {"IC", {scan::insert, 0}},
+        {"DC", {scan::del, 0}},
+        {"PPage", {scan::pageUp, 0}},
+        {"NPage", {scan::pageDown, 0}},
+        {"F1", {scan::f1, 0}},
+        {"F5", {scan::f1 + 4, 0}},
+        {"F10", {scan::f10, 0}},
+        {"F11", {scan::f11, 0}},
+        {"F12", {scan::f12, 0}},
+        {"S-F1", {scan::shiftF1, 0}},
+        {"C-F2", {scan::ctrlF1 + 1, 0}},
+        {"M-F3", {scan::altF1 + 2, 0}},
+        {"S-F12", {scan::shiftF12, 0}},
+        {"C-Left", {scan::ctrlLeft, 0}},
+        {"C-Right", {scan::ctrlRight, 0}},
+        {"C-Home", {scan::ctrlHome, 0}},
+        {"C-End", {scan::ctrlEnd, 0}},
+        {"C-PPage", {scan::ctrlPageUp, 0}},
+        {"C-NPage", {scan::ctrlPageDown, 0}},
+        {"BTab", {scan::tab, 0}},
+        {"Tab", {scan::tab, '\t'}},
+        {"BSpace", {scan::backspace, '\b'}},
+        {"M-a", pc::withAlt('a')},
+        {"M-1", pc::withAlt('1')},
+        {"C-c", pc::withControl('c')},
+        {"C-t", pc::withControl('t')},
+        {"-l é", {0, 0x82}},
+        {"-l α", {0, 0xE0}},
+        {"Enter", enterKey},
     };
     // Esc goes alone; the other names share a send-keys up to the next literal character,
     // which needs one of its own.
     std::vector<std::string> groups = {"Escape"};
-    std::string expected = describe({0x01, 0x1B});
+    std::string expected = describe({scan::escape, 0x1B});
     bool joinable = false;
     for (const auto& [name, record] : keys) {
         const bool literal = name.starts_with("-l");
@@ -172,11 +200,12 @@ TEST(KeysInTerminal, TheLineEntryShowsWhatTheModelShows) {
     const std::string digits = "1234567890123456789012345678901234567890123456789";
     std::vector<KeyRecord> typed;
     for (char c : digits) typed.push_back({0, static_cast<std::uint8_t>(c)});
-    const KeyRecord home{0x47, 0}, right{0x4D, 0}, del{0x53, 0}, ins{0x52, 0}, end{0x4F, 0},
-        ctrlLeft{0x73, 0}, backspace{0x0E, 0x08}, enter{0x1C, 0x0D}, left{0x4B, 0};
+    const KeyRecord home{scan::home, 0}, right{scan::right, 0}, del{scan::del, 0},
+        ins{scan::insert, 0}, end{scan::end, 0}, ctrlLeft{scan::ctrlLeft, 0},
+        backspace{scan::backspace, '\b'}, left{scan::left, 0};
     std::vector<KeyRecord> keys = typed;
     for (KeyRecord key : {home, right, right, del, ins, KeyRecord{0, 'x'}, end, ctrlLeft, backspace,
-                          KeyRecord{0, 'y'}, left, left, enter}) {
+                          KeyRecord{0, 'y'}, left, left, enterKey}) {
         keys.push_back(key);
     }
     const std::vector<std::string> groups = {digits, "Home Right Right DC IC x End C-Left BSpace y",

@@ -4,6 +4,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_platform.h"
@@ -21,17 +25,21 @@ std::string describe(KeyRecord key) {
 }
 
 // Says "ready" with every key it waits for, and reports the keys it read.
+std::string readKeys(PosixPlatform& platform, int count) {
+    platform.setBreakChecking(false);
+    platform.cursorPosition();
+    std::string report;
+    for (int i = 0; i < count; ++i) {
+        platform.writeStandardOutput("ready" + std::to_string(i) + " ");
+        report += describe(platform.readKey()) + " ";
+    }
+    return report;
+}
+
 std::function<std::string()> readKeys(int count) {
     return [count] {
         PosixPlatform platform(environ);
-        platform.setBreakChecking(false);
-        platform.cursorPosition();
-        std::string report;
-        for (int i = 0; i < count; ++i) {
-            platform.writeStandardOutput("ready" + std::to_string(i) + " ");
-            report += describe(platform.readKey()) + " ";
-        }
-        return report;
+        return readKeys(platform, count);
     };
 }
 
@@ -51,6 +59,68 @@ TEST(TerminalKeyboard, EscAloneAfterTheWaitAndSequencesAsKeys) {
     run.typing = typeInTurn({"\x1b", "\x1b[1;5D", "\x1bOH", "\xc3\xa9", "\x7f"});
     const PtyResult result = runOnPty(run, readKeys(5));
     EXPECT_EQ(result.report, "1:27 115:0 71:0 0:130 14:8 ");
+}
+
+// The C locale, or none at all, names no encoding: typed UTF-8 is read as UTF-8 all the same,
+// bytes that form none keep their Latin-1 reading, and the screen keeps its ASCII glyphs.
+TEST(TerminalKeyboard, TypedUtf8IsReadWhateverTheLocale) {
+    const std::vector<std::string> noLocale = {"TERM=xterm", "LC_ALL", "LC_CTYPE", "LANG"};
+    for (const auto& environment : {std::vector<std::string>{"TERM=xterm", "LC_ALL=C"}, noLocale}) {
+        SCOPED_TRACE(environment[1]);
+        PtyRun run;
+        run.environment = environment;
+        run.typing = typeInTurn({"\xc3\xa9", "\xc3\xbc", "\xe9x", ""});
+        const PtyResult result = runOnPty(run, [] {
+            PosixPlatform platform(environ);
+            const std::string report = readKeys(platform, 4);
+            platform.storeCell({5, 1}, 0x82, 0x07);
+            return report;
+        });
+        EXPECT_EQ(result.report, "0:130 0:129 0:130 45:120 ");
+        EXPECT_NE(result.output.find("\x1b[5;1He"), std::string::npos);
+        EXPECT_TRUE(std::none_of(result.output.begin(), result.output.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+    }
+}
+
+// A typed character that code page 437 does not have is no key: it sounds the warning beep, as a
+// key without a meaning does, and the next key is read.
+TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
+    PtyRun run;
+    run.typing =
+        typeInTurn({"\xe2\x82\xac\xe6\x97\xa5"
+                    "a",
+                    "x"});
+    const PtyResult result = runOnPty(run, readKeys(2));
+    EXPECT_EQ(result.report, "30:97 45:120 ");
+    const std::size_t ready = result.output.find("ready0 ");
+    ASSERT_NE(ready, std::string::npos);
+    EXPECT_EQ(result.output.substr(ready, result.output.find("ready1") - ready), "ready0 \a\a");
+}
+
+// A slow link delivers the bytes of a character far apart, each much later than the Esc wait: the
+// character still arrives whole.
+TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
+    PtyRun run;
+    bool typed = false;
+    run.drive = [&typed](const PtyControl& control, const std::string& output) {
+        if (typed || output.find("ready") == std::string::npos) return;
+        typed = true;
+        for (const char* piece : {"\xe2", "\x96", "\x91\xc3", "\xa9", "a"}) {
+            control.type(piece);
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+    };
+    const PtyResult result = runOnPty(run, [] {
+        PosixPlatform platform(environ);
+        platform.cursorPosition();
+        platform.writeStandardOutput("ready");
+        std::string report;
+        for (KeyRecord key{}; key.character != 'a';)
+            report += describe(key = platform.readKey()) + " ";
+        return report;
+    });
+    EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
 }
 
 TEST(TerminalKeyboard, InterruptIsCtrlBreakWhileBreakCheckingIsOff) {
