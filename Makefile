@@ -10,7 +10,7 @@ DESTDIR :=
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
 NATIVE_LEGS := folders format tables native sanitize libcxx valgrind
-CROSS_LEGS := aarch64 s390x riscv64
+CROSS_LEGS := aarch64 s390x riscv64 windows windows-console
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
 TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
@@ -125,3 +125,28 @@ test-s390x: packages program
 test-riscv64: packages program
 	$(call cross_build,riscv64,-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
 	$(call compare_with_native,riscv64)
+
+# The 64-bit Windows build, for both Windows legs.
+configure_windows = cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+                    -DARCSINE_REQUIRE_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+                    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+
+# The suite on a 64-bit Windows build under wine, in a wine prefix of its own under
+# build-windows/ (tools/wine-run.sh makes it on the first run); its program must write what this
+# machine's writes.
+test-windows: packages program
+	$(configure_windows)
+	cmake --build build-windows -j $(JOBS)
+	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
+	./tools/compare-builds.sh build/arcsine "$(CURDIR)/tools/wine-run.sh build-windows/arcsine.exe"
+
+# The Windows program on the console that wine gives it on a pseudo-terminal: a test of this
+# machine's starts build-windows/console_driver.exe on terminals of a chosen size, and the
+# driver types key records and reads back what the console shows.
+test-windows-console: packages
+	$(configure_windows)
+	cmake --build build-windows -j $(JOBS) --target arcsine console_driver
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
+	cmake --build build -j $(JOBS) --target process_tests
+	ARCSINE_WINDOWS_BUILD=$(CURDIR)/build-windows \
+	    ctest --test-dir build -R '^WindowsConsole\.' --output-on-failure

@@ -1,5 +1,16 @@
-// The process entry: the run time on the terminal and the standard streams, once.
+// The process entry: the run time on the machine's console and standard streams, once.
 #include "app/program.h"
+
+#ifdef _WIN32
+#include <cstdlib>
+
+#include "platform/windows/windows_platform.h"
+
+int main() {
+    platform::windows::WindowsPlatform platform(_environ);
+    app::runProgram(platform);
+}
+#else
 #include "platform/posix/posix_platform.h"
 
 extern char** environ;
@@ -8,3 +19,4 @@ int main() {
     platform::posix::PosixPlatform platform(environ);
     app::runProgram(platform);
 }
+#endif

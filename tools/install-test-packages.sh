@@ -20,6 +20,7 @@ need valgrind    valgrind
 cross aarch64    g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 cross s390x      g++-s390x-linux-gnu qemu-user libgtest-dev:s390x
 cross riscv64    g++-riscv64-linux-gnu qemu-user
+cross windows    g++-mingw-w64-x86-64-posix googletest wine wine64
 
 # Unpacked into build-cross/<architecture>/ of the source tree, not installed: installing
 # another architecture's C library needs the very version of this machine's, and Debian's

@@ -3,6 +3,7 @@
 // table that turns them into key codes, and whoever types keys in a test: the scan codes of the
 // keys, and the key codes the line entry receives (editing codes and function-key codes).
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -33,6 +34,53 @@ inline constexpr std::uint8_t alt1 = 0x78;
 // The keypad's Enter and / as the enhanced keyboard functions give them.
 inline constexpr std::uint8_t enhancedKeypad = 0xE0;
 }  // namespace scan
+
+// The keys without a character that the key sources name: the grey keys and F1 .. F12, which
+// give a record of their own with Shift, Ctrl and Alt.
+namespace named {
+// F2 .. F12 follow f1.
+enum Key { up, down, left, right, home, end, insert, del, pageUp, pageDown, f1 };
+inline constexpr int count = f1 + 12;
+}  // namespace named
+
+// Modifier bits as xterm counts them: its parameter m = 1 + bits.
+inline constexpr int shiftBit = 1, altBit = 2, ctrlBit = 4;
+
+// The records of the named keys: plain, with Shift, with Ctrl, with Alt.
+struct NamedScanCodes {
+    std::uint8_t plain, shift, ctrl, alt;
+};
+inline constexpr std::array<NamedScanCodes, named::count> namedScanCodes = [] {
+    using namespace named;
+    std::array<NamedScanCodes, count> scans{};
+    scans[up] = {scan::up, scan::up, scan::ctrlUp, scan::altUp};
+    scans[down] = {scan::down, scan::down, scan::ctrlDown, scan::altDown};
+    scans[left] = {scan::left, scan::left, scan::ctrlLeft, scan::altLeft};
+    scans[right] = {scan::right, scan::right, scan::ctrlRight, scan::altRight};
+    scans[home] = {scan::home, scan::home, scan::ctrlHome, scan::altHome};
+    scans[end] = {scan::end, scan::end, scan::ctrlEnd, scan::altEnd};
+    scans[insert] = {scan::insert, scan::insert, scan::ctrlInsert, scan::altInsert};
+    scans[del] = {scan::del, scan::del, scan::ctrlDelete, scan::altDelete};
+    scans[pageUp] = {scan::pageUp, scan::pageUp, scan::ctrlPageUp, scan::altPageUp};
+    scans[pageDown] = {scan::pageDown, scan::pageDown, scan::ctrlPageDown, scan::altPageDown};
+    for (int i = 0; i < 10; ++i) {
+        auto nth = [i](std::uint8_t first) { return static_cast<std::uint8_t>(first + i); };
+        scans[f1 + i] = {nth(scan::f1), nth(scan::shiftF1), nth(scan::ctrlF1), nth(scan::altF1)};
+    }
+    scans[f1 + 10] = {scan::f11, scan::shiftF11, scan::ctrlF11, scan::altF11};
+    scans[f1 + 11] = {scan::f12, scan::shiftF12, scan::ctrlF12, scan::altF12};
+    return scans;
+}();
+
+// The record of a named key (character 0). Alt ranks before Ctrl before Shift, as on the PC.
+constexpr KeyRecord namedKey(int key, int modifiers) {
+    const NamedScanCodes& scans = namedScanCodes[static_cast<std::size_t>(key)];
+    const std::uint8_t code = (modifiers & altBit)     ? scans.alt
+                              : (modifiers & ctrlBit)  ? scans.ctrl
+                              : (modifiers & shiftBit) ? scans.shift
+                                                       : scans.plain;
+    return {code, 0};
+}
 
 // The characters that the enhanced keyboard functions give for the added keys, such as the
 // separate arrow keys, where the others give 0.

@@ -5,10 +5,8 @@
 // cursor and keypad modes (SS3 A..D, SS3 j..y).
 #include "platform/posix/pc_keys.h"
 
-#include <array>
-
+#include "platform/code_page_437.h"
 #include "platform/pc_key_codes.h"
-#include "platform/posix/code_page_437.h"
 
 namespace platform::posix {
 
@@ -16,49 +14,7 @@ namespace {
 
 namespace scan = pc::scan;
 
-enum Named { up, down, left, right, home, end, insert, del, pageUp, pageDown, f1 };
-// F2..F12 follow f1.
-constexpr int namedCount = f1 + 12;
-
-// Modifier bits as xterm counts them: parameter m = 1 + bits.
-constexpr int shiftBit = 1, altBit = 2, ctrlBit = 4;
-
-struct ScanCodes {
-    std::uint8_t plain, shift, ctrl, alt;
-};
-
-constexpr std::array<ScanCodes, namedCount> makeNamedScans() {
-    std::array<ScanCodes, namedCount> scans{};
-    scans[up] = {scan::up, scan::up, scan::ctrlUp, scan::altUp};
-    scans[down] = {scan::down, scan::down, scan::ctrlDown, scan::altDown};
-    scans[left] = {scan::left, scan::left, scan::ctrlLeft, scan::altLeft};
-    scans[right] = {scan::right, scan::right, scan::ctrlRight, scan::altRight};
-    scans[home] = {scan::home, scan::home, scan::ctrlHome, scan::altHome};
-    scans[end] = {scan::end, scan::end, scan::ctrlEnd, scan::altEnd};
-    scans[insert] = {scan::insert, scan::insert, scan::ctrlInsert, scan::altInsert};
-    scans[del] = {scan::del, scan::del, scan::ctrlDelete, scan::altDelete};
-    scans[pageUp] = {scan::pageUp, scan::pageUp, scan::ctrlPageUp, scan::altPageUp};
-    scans[pageDown] = {scan::pageDown, scan::pageDown, scan::ctrlPageDown, scan::altPageDown};
-    for (int i = 0; i < 10; ++i) {
-        auto nth = [i](std::uint8_t first) { return static_cast<std::uint8_t>(first + i); };
-        scans[f1 + i] = {nth(scan::f1), nth(scan::shiftF1), nth(scan::ctrlF1), nth(scan::altF1)};
-    }
-    scans[f1 + 10] = {scan::f11, scan::shiftF11, scan::ctrlF11, scan::altF11};
-    scans[f1 + 11] = {scan::f12, scan::shiftF12, scan::ctrlF12, scan::altF12};
-    return scans;
-}
-
-constexpr std::array<ScanCodes, namedCount> namedScans = makeNamedScans();
-
-// Alt before Ctrl before Shift, as the PC keyboard ranks them.
-KeyRecord named(int key, int modifiers) {
-    const ScanCodes& scans = namedScans[static_cast<std::size_t>(key)];
-    const std::uint8_t code = (modifiers & altBit)     ? scans.alt
-                              : (modifiers & ctrlBit)  ? scans.ctrl
-                              : (modifiers & shiftBit) ? scans.shift
-                                                       : scans.plain;
-    return {code, 0};
-}
+using namespace pc::named;
 
 // The control characters with keys of their own; the others are Ctrl with the key of the
 // character 40h above (Ctrl-2, the NUL key, gives 0).
@@ -148,7 +104,7 @@ int tildeKey(int number, int& modifiers) {
     constexpr int shiftedFunction[] = {25, 26, 28, 29, 31, 32, 33, 34};
     for (int i = 0; i < 8; ++i) {
         if (number == shiftedFunction[i]) {
-            modifiers |= shiftBit;
+            modifiers |= pc::shiftBit;
             return f1 + 2 + i;
         }
     }
@@ -197,7 +153,7 @@ int rxvtArrow(char final) {
 
 std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
     if (sequence.privateMarker) return std::nullopt;
-    int modifiers = sequence.alt ? altBit : 0;
+    int modifiers = sequence.alt ? pc::altBit : 0;
     int key = -1;
     switch (sequence.final) {
         case 'Z':
@@ -208,8 +164,8 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
         case '@':
             key = tildeKey(sequence.parameter(0, 0), modifiers);
             if (sequence.final == '~') modifiers |= modifierBits(sequence, 1);
-            if (sequence.final == '$' || sequence.final == '@') modifiers |= shiftBit;
-            if (sequence.final == '^' || sequence.final == '@') modifiers |= ctrlBit;
+            if (sequence.final == '$' || sequence.final == '@') modifiers |= pc::shiftBit;
+            if (sequence.final == '^' || sequence.final == '@') modifiers |= pc::ctrlBit;
             break;
         default:
             key = letterKey(sequence.final);
@@ -218,11 +174,11 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
                     return std::nullopt;
                 modifiers |= modifierBits(sequence, 1);
             } else if ((key = rxvtArrow(sequence.final)) >= 0) {
-                modifiers |= shiftBit;
+                modifiers |= pc::shiftBit;
             }
     }
     if (key < 0) return std::nullopt;
-    return named(key, modifiers);
+    return pc::namedKey(key, modifiers);
 }
 
 // Application keypad keys: the characters they stand for.
@@ -236,11 +192,12 @@ std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
 }
 
 std::optional<KeyRecord> ss3Key(const KeySequence& sequence, std::uint8_t erase) {
-    int modifiers = sequence.alt ? altBit : 0;
+    int modifiers = sequence.alt ? pc::altBit : 0;
     if (sequence.parameterCount > 0)
         modifiers |= modifierBits(sequence, sequence.parameterCount - 1);
-    if (int key = letterKey(sequence.final); key >= 0) return named(key, modifiers);
-    if (int key = rxvtArrow(sequence.final); key >= 0) return named(key, modifiers | ctrlBit);
+    if (int key = letterKey(sequence.final); key >= 0) return pc::namedKey(key, modifiers);
+    if (int key = rxvtArrow(sequence.final); key >= 0)
+        return pc::namedKey(key, modifiers | pc::ctrlBit);
     return keypadKey(sequence.final, erase);
 }
 
@@ -259,7 +216,7 @@ std::optional<KeyRecord> pcKey(const KeySequence& sequence, std::uint8_t erase) 
             return ss3Key(sequence, erase);
         case Kind::linuxFunction:
             if (sequence.final >= 'A' && sequence.final <= 'E')
-                return named(f1 + sequence.final - 'A', 0);
+                return pc::namedKey(f1 + sequence.final - 'A', 0);
             return std::nullopt;
         case Kind::invalid:
             return std::nullopt;

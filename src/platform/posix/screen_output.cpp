@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/posix/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace platform::posix {
 

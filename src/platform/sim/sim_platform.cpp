@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/teletype.h"
+
 namespace platform::sim {
 
 SimPlatform::SimPlatform(ScreenSize size)
@@ -99,42 +101,9 @@ std::optional<std::uint8_t> SimPlatform::readStandardInput() {
 
 void SimPlatform::directOutput(std::uint8_t character) {
     if (outputIsConsole) {
-        teletype(character);
+        cursor = teletypeWrite(*this, cursor, character);
     } else {
         standardOutput += static_cast<char>(character);
-    }
-}
-
-// The teletype of the machine's console output: it wraps at once at the right edge and
-// scrolls the whole screen from its last row.
-void SimPlatform::teletype(std::uint8_t character) {
-    switch (character) {
-        case 0x07:
-            ++beeps;
-            return;
-        case 0x08:
-            cursor.column = std::max(1, cursor.column - 1);
-            return;
-        case 0x0D:
-            cursor.column = 1;
-            return;
-        case 0x0A:
-            teletypeNextRow();
-            return;
-        default:
-            storeCell({cursor.row, std::min(cursor.column, size_.columns)}, character, 0x07);
-            if (++cursor.column > size_.columns) {
-                cursor.column = 1;
-                teletypeNextRow();
-            }
-    }
-}
-
-void SimPlatform::teletypeNextRow() {
-    if (cursor.row < size_.rows) {
-        ++cursor.row;
-    } else {
-        scrollUp({1, size_.rows}, 0x07);
     }
 }
 

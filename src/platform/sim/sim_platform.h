@@ -86,9 +86,6 @@ class SimPlatform final : public Platform {
     [[noreturn]] void endProcess(int exitCode) override { throw ProcessEnded{exitCode}; }
 
   private:
-    void teletype(std::uint8_t character);
-    void teletypeNextRow();
-
     ScreenSize size_;
     std::vector<Cell> cells_;
     std::vector<std::string> entries_;

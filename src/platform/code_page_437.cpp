@@ -1,9 +1,9 @@
 // The 256 glyphs of code page 437 in UTF-8, and the closest ASCII character to each.
-#include "platform/posix/code_page_437.h"
+#include "platform/code_page_437.h"
 
 #include <array>
 
-namespace platform::posix {
+namespace platform {
 
 namespace {
 
@@ -45,6 +45,10 @@ constexpr char asciiGlyphs[] =
 
 }  // namespace
 
+char16_t glyphCodePoint(std::uint8_t code) {
+    return codePoints[code];
+}
+
 std::string_view utf8Glyph(std::uint8_t code, char (&buffer)[3]) {
     char16_t point = codePoints[code];
     if (point < 0x80) {
@@ -75,4 +79,4 @@ std::optional<std::uint8_t> codeForTypedCharacter(char32_t point) {
     return std::nullopt;
 }
 
-}  // namespace platform::posix
+}  // namespace platform

@@ -1,9 +1,9 @@
 // The PC character set shown on a terminal: a glyph for every code, control codes included.
 #include <gtest/gtest.h>
 
-#include "platform/posix/code_page_437.h"
+#include "platform/code_page_437.h"
 
-namespace platform::posix {
+namespace platform {
 namespace {
 
 TEST(CodePage437, GlyphsInUtf8AndAscii) {
@@ -35,4 +35,4 @@ TEST(CodePage437, EveryAsciiGlyphIsPrintable) {
 }
 
 }  // namespace
-}  // namespace platform::posix
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/teletype.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t teletypeAttribute = 0x07;
+
+CursorPosition nextRow(Platform& screen, CursorPosition cursor) {
+    const ScreenSize size = screen.screenSize();
+    if (cursor.row < size.rows) {
+        ++cursor.row;
+    } else {
+        screen.scrollUp({1, size.rows}, teletypeAttribute);
+    }
+    return cursor;
+}
+
+}  // namespace
+
+CursorPosition teletypeWrite(Platform& screen, CursorPosition cursor, std::uint8_t character) {
+    switch (character) {
+        case 0x07:
+            screen.beep();
+            return cursor;
+        case 0x08:
+            cursor.column = std::max(1, cursor.column - 1);
+            return cursor;
+        case 0x0D:
+            cursor.column = 1;
+            return cursor;
+        case 0x0A:
+            return nextRow(screen, cursor);
+        default: {
+            const int columns = screen.screenSize().columns;
+            screen.storeCell({cursor.row, std::min(cursor.column, columns)}, character,
+                             teletypeAttribute);
+            if (++cursor.column <= columns) return cursor;
+            cursor.column = 1;
+            return nextRow(screen, cursor);
+        }
+    }
+}
+
+}  // namespace platform

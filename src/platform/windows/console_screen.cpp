@@ -1,0 +1,145 @@
+#include "platform/windows/console_screen.h"
+
+#include <algorithm>
+
+#include "platform/code_page_437.h"
+
+namespace platform::windows {
+
+namespace {
+
+// The cursor sizes of the console, in percent of the cell, for the line editor's two shapes.
+constexpr DWORD smallCursor = 25;
+constexpr DWORD fullCursor = 100;
+
+CHAR_INFO cellOf(std::uint8_t character, std::uint8_t attribute) {
+    CHAR_INFO cell{};
+    cell.Char.UnicodeChar = static_cast<WCHAR>(glyphCodePoint(character));
+    cell.Attributes = attribute;
+    return cell;
+}
+
+SHORT shortOf(int value) {
+    return static_cast<SHORT>(value);
+}
+
+}  // namespace
+
+ConsoleScreen::ConsoleScreen(HANDLE output) : output_(output) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(output_, &info);
+    window_ = info.srWindow;
+    size_ = {
+        std::clamp(window_.Right - window_.Left + 1, smallestScreen.columns, largestScreen.columns),
+        std::clamp(window_.Bottom - window_.Top + 1, smallestScreen.rows, largestScreen.rows)};
+    cursor_ = {std::clamp(info.dwCursorPosition.Y - window_.Top + 1, 1, size_.rows),
+               std::clamp(info.dwCursorPosition.X - window_.Left + 1, 1, size_.columns)};
+    shownCursor_ = cursor_;
+    GetConsoleCursorInfo(output_, &startCursor_);
+    shownShape_ = startCursor_;
+    // The beep is the bell written to the console, which sounds it only in processed output.
+    GetConsoleMode(output_, &startMode_);
+    if ((startMode_ & ENABLE_PROCESSED_OUTPUT) == 0) {
+        SetConsoleMode(output_, startMode_ | ENABLE_PROCESSED_OUTPUT);
+    }
+}
+
+// The start shape is the console's own; hidden and the two shapes of the line editor are
+// its small and its full cursor.
+CursorShape ConsoleScreen::shape() const {
+    return startCursor_.bVisible ? CursorShape{6, 7} : hiddenCursor;
+}
+
+void ConsoleScreen::setShape(CursorShape shape) {
+    if (restored_) return;
+    CONSOLE_CURSOR_INFO wanted = startCursor_;
+    if (shape.hidden()) {
+        wanted = {shownShape_.dwSize, FALSE};
+    } else if (shape != CursorShape{6, 7}) {
+        wanted = {shape.end - shape.start + 1 <= 2 ? smallCursor : fullCursor, TRUE};
+    }
+    if (wanted.dwSize == shownShape_.dwSize && wanted.bVisible == shownShape_.bVisible) return;
+    flush();
+    SetConsoleCursorInfo(output_, &wanted);
+    shownShape_ = wanted;
+}
+
+COORD ConsoleScreen::bufferCell(CursorPosition cell) const {
+    return {shortOf(window_.Left + cell.column - 1), shortOf(window_.Top + cell.row - 1)};
+}
+
+// Whole rows of the window, as a terminal scrolls and clears them, also where the window is
+// wider than the screen's largest width.
+SMALL_RECT ConsoleScreen::bufferRows(RowRange rows) const {
+    return {window_.Left, shortOf(window_.Top + rows.top - 1), window_.Right,
+            shortOf(window_.Top + rows.bottom - 1)};
+}
+
+void ConsoleScreen::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) {
+    const bool continues = !run_.empty() && cell.row == runStart_.row &&
+                           cell.column == runStart_.column + static_cast<int>(run_.size());
+    if (!continues) {
+        writeRun();
+        runStart_ = cell;
+    }
+    run_.push_back(cellOf(character, attribute));
+}
+
+void ConsoleScreen::writeRun() {
+    if (run_.empty() || restored_) {
+        run_.clear();
+        return;
+    }
+    const COORD start = bufferCell(runStart_);
+    SMALL_RECT area{start.X, start.Y, shortOf(start.X + static_cast<int>(run_.size()) - 1),
+                    start.Y};
+    WriteConsoleOutputW(output_, run_.data(), {shortOf(static_cast<int>(run_.size())), 1}, {0, 0},
+                        &area);
+    run_.clear();
+}
+
+// Rows top + 1 .. bottom move up by one within the clip of the rows, which discards the top
+// row and leaves every other row alone; the bottom row is filled with blanks.
+void ConsoleScreen::scrollUp(RowRange rows, std::uint8_t attribute) {
+    writeRun();
+    if (rows.top >= rows.bottom) {
+        clearRows(rows, attribute);
+        return;
+    }
+    const SMALL_RECT clip = bufferRows(rows);
+    SMALL_RECT moved = clip;
+    moved.Top = shortOf(clip.Top + 1);
+    const CHAR_INFO blank = cellOf(' ', attribute);
+    ScrollConsoleScreenBufferW(output_, &moved, &clip, {clip.Left, clip.Top}, &blank);
+}
+
+void ConsoleScreen::clearRows(RowRange rows, std::uint8_t attribute) {
+    writeRun();
+    SMALL_RECT area = bufferRows(rows);
+    const int width = area.Right - area.Left + 1, count = area.Bottom - area.Top + 1;
+    std::vector<CHAR_INFO> blanks(static_cast<std::size_t>(width * count), cellOf(' ', attribute));
+    WriteConsoleOutputW(output_, blanks.data(), {shortOf(width), shortOf(count)}, {0, 0}, &area);
+}
+
+void ConsoleScreen::beep() {
+    flush();
+    DWORD written = 0;
+    WriteConsoleW(output_, L"\a", 1, &written, nullptr);
+}
+
+// A cursor placed after the last column, as during the deferred wrap, is shown in it.
+void ConsoleScreen::flush() {
+    writeRun();
+    if (restored_ || cursor_ == shownCursor_) return;
+    CursorPosition shown{cursor_.row, std::min(cursor_.column, size_.columns)};
+    SetConsoleCursorPosition(output_, bufferCell(shown));
+    shownCursor_ = cursor_;
+}
+
+void ConsoleScreen::restore() {
+    if (restored_.exchange(true)) return;
+    SetConsoleCursorInfo(output_, &startCursor_);
+    SetConsoleMode(output_, startMode_);
+}
+
+}  // namespace platform::windows

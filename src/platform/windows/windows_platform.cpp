@@ -1,0 +1,172 @@
+#include "platform/windows/windows_platform.h"
+
+#include <cstdlib>
+
+#include "platform/pc_key_codes.h"
+#include "platform/teletype.h"
+#include "platform/windows/console_control.h"
+
+namespace platform::windows {
+
+namespace {
+
+bool isConsoleHandle(HANDLE handle) {
+    DWORD mode = 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+}  // namespace
+
+// The screen: standard output when it is the console, else the console's screen buffer when
+// the keys come from the console, so that the line editor's echo is seen. With both streams
+// redirected nothing is shown.
+WindowsPlatform::WindowsPlatform(const char* const* environment)
+    : environment_(environment),
+      input_(GetStdHandle(STD_INPUT_HANDLE)),
+      output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+      inputIsConsole_(isConsoleHandle(input_)),
+      outputIsConsole_(isConsoleHandle(output_)),
+      standardInput_(input_),
+      standardOutput_(output_) {
+    if (outputIsConsole_) {
+        screen_ = std::make_unique<ConsoleScreen>(output_);
+    } else if (inputIsConsole_) {
+        ownedScreen_ =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (isConsoleHandle(ownedScreen_)) screen_ = std::make_unique<ConsoleScreen>(ownedScreen_);
+    }
+    if (inputIsConsole_) {
+        keyboard_ = std::make_unique<ConsoleKeyboard>(
+            input_, [this] { flushAll(); }, [this] { beep(); });
+        breakChecking_ = keyboard_->processedAtStart();
+    }
+    installControlHandler(giveBackFromEvent, this);
+}
+
+WindowsPlatform::~WindowsPlatform() {
+    flushAll();
+    giveBack();
+    removeControlHandler();
+}
+
+void WindowsPlatform::giveBackFromEvent(void* self) {
+    static_cast<WindowsPlatform*>(self)->giveBack();
+}
+
+// Safe from the thread of a control event: nothing here writes what the main thread holds.
+void WindowsPlatform::giveBack() {
+    if (keyboard_) keyboard_->restore();
+    if (screen_) screen_->restore();
+}
+
+void WindowsPlatform::flushAll() {
+    standardOutput_.flush();
+    if (screen_) screen_->flush();
+}
+
+// Without a console the screen is a standard 80 x 25 one that nobody sees.
+ScreenSize WindowsPlatform::screenSize() {
+    return screen_ ? screen_->size() : ScreenSize{};
+}
+
+CursorPosition WindowsPlatform::cursorPosition() {
+    return screen_ ? screen_->cursor() : CursorPosition{ScreenSize{}.rows, 1};
+}
+
+CursorShape WindowsPlatform::cursorShape() {
+    return screen_ ? screen_->shape() : CursorShape{};
+}
+
+void WindowsPlatform::setCursorPosition(CursorPosition position) {
+    if (screen_) screen_->placeCursor(position);
+}
+
+void WindowsPlatform::setCursorShape(CursorShape shape) {
+    if (screen_) screen_->setShape(shape);
+}
+
+void WindowsPlatform::storeCell(CursorPosition cell, std::uint8_t character,
+                                std::uint8_t attribute) {
+    if (screen_) screen_->storeCell(cell, character, attribute);
+}
+
+void WindowsPlatform::scrollUp(RowRange rows, std::uint8_t attribute) {
+    if (screen_) screen_->scrollUp(rows, attribute);
+}
+
+void WindowsPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
+    if (screen_) screen_->clearRows(rows, attribute);
+}
+
+void WindowsPlatform::beep() {
+    if (screen_) screen_->beep();
+}
+
+// Without a console keyboard no key ever comes; the rest is taken all the same.
+bool WindowsPlatform::keyArrives(int milliseconds) {
+    if (keyboard_) return keyboard_->keyArrives(milliseconds);
+    flushAll();
+    Sleep(static_cast<DWORD>(milliseconds));
+    return false;
+}
+
+// Without a console keyboard a read gives Enter.
+KeyRecord WindowsPlatform::readKey() {
+    if (!keyboard_) return {pc::scan::enter, '\r'};
+    return keyboard_->readKey();
+}
+
+void WindowsPlatform::discardTypedKeys() {
+    if (keyboard_) keyboard_->discardTypedKeys();
+}
+
+// What was written stays held meanwhile: it goes out when the next key read waits, so that a
+// key typed once the text shows is never one that the caller discards after the pause.
+void WindowsPlatform::pause(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
+
+bool WindowsPlatform::isConsole(StandardHandle handle) {
+    return handle == StandardHandle::input ? inputIsConsole_ : outputIsConsole_;
+}
+
+std::optional<std::uint8_t> WindowsPlatform::readStandardInput() {
+    flushAll();
+    const RedirectedInput::Result result = standardInput_.read();
+    if (result.errorNumber != 0) reportCriticalError(result.errorNumber);
+    return result.byte;
+}
+
+// On the console, standard output is written at the cursor like a teletype.
+void WindowsPlatform::writeStandardOutput(std::string_view bytes) {
+    if (!outputIsConsole_) {
+        standardOutput_.append(bytes);
+        return;
+    }
+    for (char byte : bytes) {
+        screen_->placeCursor(
+            teletypeWrite(*this, screen_->cursor(), static_cast<std::uint8_t>(byte)));
+    }
+}
+
+void WindowsPlatform::directOutput(std::uint8_t character) {
+    writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
+}
+
+// While the keys come from a redirected standard input the console's keyboard is never read,
+// so Ctrl-C typed there stays a control event: it reaches the run as the break, not nowhere.
+void WindowsPlatform::setBreakChecking(bool on) {
+    breakChecking_ = on;
+    setBreakFromEvents(!on);
+    if (keyboard_) keyboard_->setProcessedInput(on);
+}
+
+void WindowsPlatform::endProcess(int exitCode) {
+    flushAll();
+    giveBack();
+    removeControlHandler();
+    std::exit(exitCode);
+}
+
+}  // namespace platform::windows

@@ -1,0 +1,69 @@
+#pragma once
+// The real machine on Windows: the console's screen buffer and keyboard, the standard handles
+// as the standard streams, the process environment and exit.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/windows/console_keyboard.h"
+#include "platform/windows/console_screen.h"
+#include "platform/windows/redirected_input.h"
+#include "platform/windows/redirected_output.h"
+
+namespace platform::windows {
+
+class WindowsPlatform final : public Platform {
+  public:
+    // environment: the entries the process was started with.
+    explicit WindowsPlatform(const char* const* environment);
+    ~WindowsPlatform() override;
+
+    ScreenSize screenSize() override;
+    CursorPosition cursorPosition() override;
+    CursorShape cursorShape() override;
+    void setCursorPosition(CursorPosition position) override;
+    void setCursorShape(CursorShape shape) override;
+    void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) override;
+    void scrollUp(RowRange rows, std::uint8_t attribute) override;
+    void clearRows(RowRange rows, std::uint8_t attribute) override;
+    void beep() override;
+
+    bool keyWaiting() override { return keyArrives(0); }
+    bool keyArrives(int milliseconds) override;
+    KeyRecord readKey() override;
+    void discardTypedKeys() override;
+    void pause(int milliseconds) override;
+
+    bool isConsole(StandardHandle handle) override;
+    std::optional<std::uint8_t> readStandardInput() override;
+    void writeStandardOutput(std::string_view bytes) override;
+    void directOutput(std::uint8_t character) override;
+
+    bool breakChecking() override { return breakChecking_; }
+    void setBreakChecking(bool on) override;
+    const char* const* environment() override { return environment_; }
+    // There is no DOS version here: the one reported passes every check of the run time.
+    Version version() override { return {7, 10}; }
+    [[noreturn]] void endProcess(int exitCode) override;
+
+  private:
+    static void giveBackFromEvent(void* self);
+    void flushAll();
+    void giveBack();
+
+    const char* const* environment_;
+    HANDLE input_;
+    HANDLE output_;
+    bool inputIsConsole_;
+    bool outputIsConsole_;
+    HANDLE ownedScreen_ = INVALID_HANDLE_VALUE;
+    std::unique_ptr<ConsoleScreen> screen_;      // null when no console shows the screen
+    std::unique_ptr<ConsoleKeyboard> keyboard_;  // null when the keys do not come from one
+    RedirectedInput standardInput_;
+    RedirectedOutput standardOutput_;
+    bool breakChecking_ = true;
+};
+
+}  // namespace platform::windows
