@@ -6,12 +6,14 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "console/input/decimal_number.h"
 #include "console/input/number_conversion.h"
 #include "console/output/display_form.h"
 #include "numeric/soft/soft_arithmetic.h"
@@ -150,5 +152,73 @@ BENCHMARK(Conversion_IntegerSteps);
 BENCHMARK(Conversion_SoftSteps);
 BENCHMARK(Strtod);
 BENCHMARK(FromChars);
+
+// Where the conversion's time goes, on the same texts: reading the text alone, and the
+// scaling's products alone, one dependent 64-bit-rounded product for each nonzero octal digit
+// of the power (counted in products_per_number; each waits for the one before).
+const std::vector<console::DecimalText>& scannedTexts() {
+    static const std::vector<console::DecimalText> scanned = [] {
+        std::vector<console::DecimalText> result;
+        for (const std::string& text : randomTexts()) {
+            console::DecimalText read;
+            console::scanDecimal(reinterpret_cast<const unsigned char*>(text.c_str()), read);
+            result.push_back(read);
+        }
+        return result;
+    }();
+    return scanned;
+}
+
+void Conversion_ReadingOnly(benchmark::State& state) {
+    perText(state, [](const std::string& text) {
+        console::DecimalText read;
+        console::scanDecimal(reinterpret_cast<const unsigned char*>(text.c_str()), read);
+        return read.digits + static_cast<std::uint64_t>(read.power);
+    });
+}
+void Conversion_ProductsOnly(benchmark::State& state) {
+    const std::vector<console::DecimalText>& scanned = scannedTexts();
+    for (auto _ : state) {
+        for (const console::DecimalText& read : scanned) {
+            numeric::IntegerSteps steps;
+            const numeric::Extended start =
+                numeric::makeExtended(false, numeric::extendedBias, read.digits);
+            benchmark::DoNotOptimize(numeric::scaleByPowerOfTen(steps, start, read.power));
+        }
+    }
+    long products = 0;
+    for (const console::DecimalText& read : scanned) {
+        for (unsigned magnitude = std::abs(read.power); magnitude != 0; magnitude >>= 3) {
+            products += (magnitude & 7) != 0;
+        }
+    }
+    state.counters["products_per_number"] =
+        static_cast<double>(products) / static_cast<double>(scanned.size());
+    state.counters["ns_per_number"] = benchmark::Counter(
+        static_cast<double>(scanned.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// One product after another, each on the one before: the latency of one product.
+void Conversion_OneProduct(benchmark::State& state) {
+    numeric::Extended value =
+        numeric::makeExtended(false, numeric::extendedBias, 0x9234567890ABCDEF);
+    const numeric::Extended up = numeric::powersOfTen[0][1][3],
+                            down = numeric::powersOfTen[1][1][3];
+    constexpr int chain = 1024;
+    for (auto _ : state) {
+        numeric::Extended running = value;
+        for (int i = 0; i < chain; i += 2) {
+            running =
+                numeric::IntegerSteps::multiply(numeric::IntegerSteps::multiply(running, up), down);
+        }
+        value = running;
+        benchmark::DoNotOptimize(value.significand);
+    }
+    state.counters["ns_per_product"] = benchmark::Counter(
+        chain, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Conversion_ReadingOnly);
+BENCHMARK(Conversion_ProductsOnly);
+BENCHMARK(Conversion_OneProduct);
 
 }  // namespace

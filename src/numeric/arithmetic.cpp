@@ -4,11 +4,6 @@
 
 namespace numeric {
 
-namespace {
-// The exceptions that can become run-time errors; the others only set their flags.
-constexpr std::uint16_t reportableExceptions = invalidOperation | zeroDivide | overflowException;
-}  // namespace
-
 void Arithmetic::reset() {
     clearExceptions();
     setControlWord(runControlWord);

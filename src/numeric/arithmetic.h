@@ -46,6 +46,12 @@ class Arithmetic {
     // Adds the flags an operation raised to the sticky flags; an unmasked one ends the
     // program with its run-time error.
     void signal(std::uint16_t raised);
+    // Whether signal(raised) would leave the flags as they are and report nothing: every flag
+    // raised is held already, and none held is unmasked.
+    bool signalsNothing(std::uint16_t raised) const {
+        return (raised & allExceptions & ~flags_) == 0 &&
+               (flags_ & ~controlWord_ & reportableExceptions) == 0;
+    }
 
   private:
     std::uint16_t controlWord_ = runControlWord;

@@ -15,6 +15,8 @@ enum ExceptionFlag : std::uint16_t {
     precisionException = 0x20,
 };
 constexpr std::uint16_t allExceptions = 0x3F;
+// The exceptions that can become run-time errors; the others only set their flags.
+constexpr std::uint16_t reportableExceptions = invalidOperation | zeroDivide | overflowException;
 
 // In force for the whole run: invalid operation, zero divide and overflow reported; 64-bit
 // significand; round to nearest, ties to even; affine infinity.

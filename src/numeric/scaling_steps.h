@@ -78,22 +78,31 @@ inline Extended IntegerSteps::load(double magnitude) {
     return makeExtended(false, exponent - 1023 + extendedBias, (fraction << 11) | integerBit);
 }
 
+// The rounding increment is added to the whole product before the kept 64 bits are taken:
+// half a unit of the last kept place less one, plus the kept part's lowest bit (ties to even).
+// A product of two significands is at most 2^128 - 2^65 + 1, so the sum never leaves 128
+// bits. Whether the integer bit is bit 127 or 126 of the product is known from the product; a
+// rounding that carries from bit 126 into bit 127 gives 2^63 with the exponent one higher,
+// exactly what taking the top 64 bits gives then.
 inline Extended IntegerSteps::multiply(Extended a, Extended b) {
     using integer_steps_detail::Wide;
     const Wide product = Wide{a.significand} * b.significand;  // 2^126 <= product < 2^128
-    const auto top = static_cast<std::uint64_t>(product >> 127);
-    const std::uint64_t normalise = 1 - top;  // shift the integer bit to the top
-    std::uint64_t high = static_cast<std::uint64_t>(product >> 64);
-    std::uint64_t low = static_cast<std::uint64_t>(product);
-    high = (high << normalise) | ((low >> 63) & normalise);
-    low <<= normalise;
-    high += integer_steps_detail::roundsUp(high, low, integerBit);
-    const std::uint64_t carry = high == 0;  // rounded up to 2^64
-    high |= carry << 63;
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    // Selected by masks rather than branches: the integer bit's place is as good as random.
+    const std::uint64_t top = high >> 63;
+    const std::uint64_t lowestKept = (high & top) | ((low >> 63) & (top - 1));
+    const std::uint64_t halfLessOne = (integerBit >> 1) - 1 + (top << 62);
+    const Wide rounded = product + (halfLessOne + lowestKept);
+    const auto roundedHigh = static_cast<std::uint64_t>(rounded >> 64);
+    const std::uint64_t roundedTop = roundedHigh >> 63;
+    const std::uint64_t significand =
+        (roundedHigh << (1 - roundedTop)) |
+        ((static_cast<std::uint64_t>(rounded) >> 63) & (roundedTop - 1));
     return makeExtended(
         false,
-        a.biasedExponent() + b.biasedExponent() - extendedBias + static_cast<int>(top + carry),
-        high);
+        a.biasedExponent() + b.biasedExponent() - extendedBias + static_cast<int>(roundedTop),
+        significand);
 }
 
 inline double IntegerSteps::store(Extended value) {

@@ -58,6 +58,20 @@ void expectSameSteps(numeric::Arithmetic& arithmetic) {
     }
     const Extended allOnes = numeric::makeExtended(false, 0x3FFF, ~std::uint64_t{0});
     ASSERT_EQ(numeric::IntegerSteps::multiply(allOnes, allOnes), steps.multiply(allOnes, allOnes));
+    // Products in [2^127 - 2^62, 2^127): the integer bit is bit 126 and the rounding carries
+    // into bit 127, giving 2^63 with the exponent one higher.
+    using Wide = unsigned __int128;
+    for (std::uint64_t k = 1, carried = 0; carried < 1000; ++k) {
+        const std::uint64_t a = numeric::integerBit + k * 7919;
+        const auto b = static_cast<std::uint64_t>(((Wide{1} << 127) - 1) / a);
+        if ((Wide{a} * b) >> 62 != (Wide{1} << 65) - 1) continue;
+        ++carried;
+        const Extended x = numeric::makeExtended(false, 0x3FFF, a);
+        const Extended y = numeric::makeExtended(false, 0x3FFF, b);
+        ASSERT_EQ(numeric::IntegerSteps::multiply(x, y),
+                  numeric::makeExtended(false, 0x4000, numeric::integerBit));
+        ASSERT_EQ(numeric::IntegerSteps::multiply(x, y), steps.multiply(x, y));
+    }
     const int extendedOf = numeric::extendedBias;
     for (int i = 0; i < corpusSize; ++i) {
         const Extended value = randomExtended(engine, extendedOf - 1140, extendedOf + 1023);

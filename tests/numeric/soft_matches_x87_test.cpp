@@ -8,6 +8,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "errors/run_time_error.h"
@@ -101,8 +103,8 @@ const Operation operations[] = {
      }},
 };
 
-Outcome run(Arithmetic& unit, const Operation& operation, const Operands& operands) {
-    unit.clearExceptions();
+// The step on the flags the arithmetic holds.
+Outcome outcomeOf(Arithmetic& unit, const Operation& operation, const Operands& operands) {
     Outcome outcome;
     try {
         outcome = operation.step(unit, operands);
@@ -111,6 +113,11 @@ Outcome run(Arithmetic& unit, const Operation& operation, const Operands& operan
     }
     outcome.flags = unit.exceptionFlags();
     return outcome;
+}
+
+Outcome run(Arithmetic& unit, const Operation& operation, const Operands& operands) {
+    unit.clearExceptions();
+    return outcomeOf(unit, operation, operands);
 }
 
 std::string hex(Extended value) {
@@ -150,6 +157,37 @@ TEST_P(SoftMatchesX87, EveryBasicOperationGivesTheSameBitsFlagsAndErrors) {
                           << ")\n  x87:      " << describe(expected)
                           << "\n  software: " << describe(actual);
         }
+    }
+}
+
+// The operations in a random order with the flags carried from each step to the next and
+// cleared only now and then: whatever flags the arithmetic and the unit hold already, a step
+// must leave the same flags and report the same error as on the software arithmetic.
+TEST_P(SoftMatchesX87, FlagsCarriedFromStepToStepGiveTheSameOutcomes) {
+    const std::uint16_t controlWord = GetParam();
+    X87Arithmetic x87;
+    SoftArithmetic software;
+    x87.setControlWord(controlWord);
+    software.setControlWord(controlWord);
+    testing::EdgeBiasedOperands generator(controlWord + 100);
+    std::mt19937_64 pick(controlWord);
+    int failures = 0;
+    for (int i = 0; i < casesPerRun && failures < 10; ++i) {
+        const Operation& operation = operations[pick() % std::size(operations)];
+        const Operands operands = operation.generate(generator);
+        if (pick() % 64 == 0) {
+            x87.clearExceptions();
+            software.clearExceptions();
+        }
+        const std::uint16_t held = software.exceptionFlags();
+        const Outcome expected = outcomeOf(software, operation, operands);
+        const Outcome actual = outcomeOf(x87, operation, operands);
+        if (expected == actual) continue;
+        ++failures;
+        ADD_FAILURE() << operation.name << "(" << hex(operands.a) << ", " << hex(operands.b)
+                      << ", double " << std::hex << std::bit_cast<std::uint64_t>(operands.number)
+                      << ") with flags " << held << " held\n  software: " << describe(expected)
+                      << "\n  x87:      " << describe(actual);
     }
 }
 

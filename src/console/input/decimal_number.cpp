@@ -24,12 +24,31 @@ constexpr auto paddingFactors = [] {
     return factors;
 }();
 
+// Past an optional sign and the blanks after it. Without a branch on the sign: half the
+// numbers of a mixed set have one.
+const unsigned char* skipSign(const unsigned char* p) {
+    return skipInnerBlanks(p + (*p == '+' || *p == '-'));
+}
+
 // E or D, an optional sign and digits; saturates at 32767 in magnitude.
 const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     p = skipInnerBlanks(p + 1);
     const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
+    p = skipSign(p);
     int value = 0;
+    // Up to three digits side by side are taken without a branch on how many there are: an
+    // exponent has one to three, as good as at random. A byte is read only after a digit.
+    if (const unsigned first = *p - '0'; first < 10) {
+        const unsigned second = p[1] - '0';
+        const unsigned two = second < 10;
+        const unsigned third = p[1 + two] - '0';
+        const unsigned three = two & (third < 10);
+        // The count picks the value by masks: a conditional here becomes a branch.
+        const unsigned twoMask = 0 - two, threeMask = 0 - three;
+        const unsigned upToTwo = (first & ~twoMask) | ((first * 10 + second) & twoMask);
+        value = static_cast<int>((upToTwo & ~threeMask) | ((upToTwo * 10 + third) & threeMask));
+        p = skipInnerBlanks(p + 1 + two + three);
+    }
     for (; isDecimalDigit(*p); p = skipInnerBlanks(p + 1)) {
         value = value > exponentSaturation / 10
                     ? exponentSaturation
@@ -47,11 +66,33 @@ struct Significand {
     int scale = -significantDigits;
 };
 
+// Four digits from p on, while all four are kept: one dependent multiplication for the four
+// instead of one for each. Each byte is read only once the one before it is a digit.
+template <bool beforePoint>
+const unsigned char* readFours(const unsigned char* p, Significand& significand) {
+    while (significand.kept <= significantDigits - 4) {
+        unsigned four = 0;
+        for (int i = 0; i < 4; ++i) {
+            const unsigned digit = p[i] - '0';
+            if (digit >= 10) return p;
+            four = four * 10 + digit;
+        }
+        significand.digits = significand.digits * 10000 + four;
+        significand.kept += 4;
+        significand.scale += 4 * beforePoint;
+        p += 4;
+    }
+    return p;
+}
+
 // Digits and inner blanks up to anything else; a digit before the point moves the point one
 // place right. Further digits than 18 are cut.
 template <bool beforePoint>
 const unsigned char* readDigits(const unsigned char* p, Significand& significand, bool& anyDigit) {
     for (;; ++p) {
+        const unsigned char* const before = p;
+        p = readFours<beforePoint>(p, significand);
+        anyDigit |= p != before;
         if (const unsigned digit = *p - '0'; digit < 10) {
             anyDigit = true;
             significand.scale += beforePoint;
@@ -70,7 +111,7 @@ const unsigned char* readDigits(const unsigned char* p, Significand& significand
 const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     p = skipInnerBlanks(p);
     text.negative = *p == '-';
-    if (*p == '+' || *p == '-') p = skipInnerBlanks(p + 1);
+    p = skipSign(p);
 
     // A zero before the first nonzero digit moves the point one place left (before the point
     // it also moved it right: no change).

@@ -54,7 +54,10 @@ void decimalValue(Steps& steps, const DecimalText& text, NumberText& result) {
     } else {
         result.value = steps.store(scaled);
     }
-    if (text.negative) result.value = -result.value;  // an underflowed zero keeps the sign
+    // An underflowed zero keeps the sign. The sign bit is set without a branch: half the
+    // numbers of a mixed set are negative.
+    result.value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(result.value) |
+                                         std::uint64_t{text.negative} << 63);
 }
 
 }  // namespace console
