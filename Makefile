@@ -9,7 +9,7 @@ DESTDIR :=
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders format tables native sanitize valgrind
+NATIVE_LEGS := folders format tables native sanitize libcxx valgrind
 CROSS_LEGS := aarch64 s390x riscv64 windows windows-console
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -74,6 +74,17 @@ test-sanitize: packages
 	for corpus in fuzz/corpus/*/; do \
 	    build-sanitize/$$(basename $$corpus) -runs=0 $$corpus || exit 1; \
 	done
+
+# The suite on a clang build with libc++, the C++ library of macOS and the BSDs, and without
+# pipe2, as on macOS: its fallback is the one built. Debian's GoogleTest and Google Benchmark
+# are built for GCC's library: GoogleTest is built from its sources, the benchmarks left out.
+test-libcxx: packages
+	cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake \
+	      -DARCSINE_GOOGLETEST_SOURCE=/usr/src/googletest \
+	      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DARCSINE_HAVE_PIPE2=OFF
+	cmake --build build-libcxx -j $(JOBS)
+	ctest --test-dir build-libcxx --output-on-failure -j $(JOBS)
 
 # The end-to-end inputs under valgrind.
 test-valgrind: packages program

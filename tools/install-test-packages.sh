@@ -15,6 +15,7 @@ need packaging   dpkg-dev groff-base
 need format      clang-format
 need tables      g++ libmpfr-dev libgmp-dev clang-format
 need sanitize    clang
+need libcxx      clang libc++-dev libc++abi-dev googletest
 need valgrind    valgrind
 cross aarch64    g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 cross s390x      g++-s390x-linux-gnu qemu-user libgtest-dev:s390x

@@ -1,5 +1,6 @@
 #include "support/extended_mpfr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -44,7 +44,7 @@ StandardInput::~StandardInput() {
 
 StandardInput::Read StandardInput::refill() {
     if (!readsAhead_) return readOneByte();
-    aheadOfTaken_.store(true);
+    aheadOfTaken_.store(1);
     for (;;) {
         const ssize_t count = ::read(0, block_.data(), block_.size());
         if (count > 0) {
@@ -77,7 +77,7 @@ StandardInput::Read StandardInput::readOneByte() {
 }
 
 void StandardInput::giveBack() const {
-    if (aheadOfTaken_.load(std::memory_order_relaxed)) {
+    if (aheadOfTaken_.load(std::memory_order_relaxed) != 0) {
         lseek(0, taken_.load(std::memory_order_relaxed), SEEK_SET);
     }
 }

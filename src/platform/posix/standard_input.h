@@ -56,14 +56,14 @@ class StandardInput {
     static constexpr std::size_t blockSize = 65536;
     std::function<void()> beforeWait_;
     bool readsAhead_ = false;  // a regular file, read in blocks
-    // Set before the first block is read: from then on the file's offset may stand ahead.
-    std::atomic<bool> aheadOfTaken_{false};
+    // Set before the first block is read: from then on the file's offset may stand ahead. A word,
+    // not a bool, for the signal path: a byte's atomics are not lock-free on 64-bit RISC-V.
+    std::atomic<int> aheadOfTaken_{0};
     std::vector<std::uint8_t> block_;
     std::size_t next_ = 0, filled_ = 0;
     // The file offset just past the last byte taken, for the signal path.
     std::atomic<off_t> taken_{0};
-    static_assert(std::atomic<off_t>::is_always_lock_free &&
-                  std::atomic<bool>::is_always_lock_free);
+    static_assert(std::atomic<off_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 };
 
 }  // namespace platform::posix
