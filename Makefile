@@ -131,14 +131,18 @@ configure_windows = cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
                     -DARCSINE_REQUIRE_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
                     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 
-# The suite on a 64-bit Windows build under wine, in a wine prefix of its own under
-# build-windows/ (tools/wine-run.sh makes it on the first run); its program must write what this
-# machine's writes.
+# The Windows programs run in a wine prefix of their own under build-windows/ (tools/wine-run.sh
+# makes it on the first run), with one wine server held up while a step runs them.
+wine_held = ./tools/wine-held.sh build-windows
+
+# The suite on a 64-bit Windows build under wine; its program must write what this machine's
+# writes.
 test-windows: packages program
 	$(configure_windows)
 	cmake --build build-windows -j $(JOBS)
-	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
-	./tools/compare-builds.sh build/arcsine "$(CURDIR)/tools/wine-run.sh build-windows/arcsine.exe"
+	$(wine_held) ctest --test-dir build-windows --output-on-failure -j $(JOBS)
+	$(wine_held) ./tools/compare-builds.sh build/arcsine \
+	    "$(CURDIR)/tools/wine-run.sh build-windows/arcsine.exe"
 
 # The Windows program on the console that wine gives it on a pseudo-terminal: a test of this
 # machine's starts build-windows/console_driver.exe on terminals of a chosen size, and the
@@ -149,4 +153,4 @@ test-windows-console: packages
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
 	cmake --build build -j $(JOBS) --target process_tests
 	ARCSINE_WINDOWS_BUILD=$(CURDIR)/build-windows \
-	    ctest --test-dir build -R '^WindowsConsole\.' --output-on-failure
+	    $(wine_held) ctest --test-dir build -R '^WindowsConsole\.' --output-on-failure

@@ -9,9 +9,13 @@ shift
 export WINEPREFIX=${WINEPREFIX:-$(cd "$(dirname "$program")" && pwd)/wine-prefix}
 export WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init' \
-        sh "$wine" >/dev/null 2>&1
+# Marked by a file of its own: wine writes the prefix's registry files only when its server
+# saves them, which a server held up for the tests (wine-held.sh) does at its end. The lock is
+# not handed on to the programs that wine leaves running meanwhile.
+made=$WINEPREFIX/.made-for-the-tests
+if [ ! -f "$made" ]; then
+    mkdir -p "$WINEPREFIX"
+    flock -o "$WINEPREFIX.lock" sh -c '[ -f "$2" ] || { "$1" wineboot --init && touch "$2"; }' \
+        sh "$wine" "$made" >/dev/null 2>&1
 fi
 exec "$wine" "$program" "$@"
