@@ -54,8 +54,8 @@ ScreenSize readSize(int fd) {
     if (ioctl(fd, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
         size = {window.ws_col, window.ws_row};
     }
-    // The console keeps 8-bit rows and columns and needs a window above the last row.
-    return {std::clamp(size.columns, 1, 255), std::clamp(size.rows, 2, 255)};
+    return {std::clamp(size.columns, smallestScreen.columns, largestScreen.columns),
+            std::clamp(size.rows, smallestScreen.rows, largestScreen.rows)};
 }
 
 std::unique_ptr<ScreenOutput> screenOutput(OutputBuffer& buffer, ScreenSize size,
