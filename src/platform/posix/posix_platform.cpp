@@ -58,10 +58,10 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     const char* term = lookUpEnvironment(environment, "TERM");
     options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
     if (!options.teletype) {
-        const std::string entry = terminfoEntry(environment);
+        const std::string bytes = terminfoEntry(environment);
+        const TerminfoEntry entry(bytes);
         options.describedKeys = keysOfTerminfoEntry(entry);
-        options.cursorShapes =
-            cursorShapeControlFor(environment, TerminfoEntry(entry).hasExtendedString("Ss"));
+        options.cursorShapes = cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }
     // The locale in force for characters is the first of these that is set and not empty.
     options.utf8 = false;

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/posix/terminfo_entry.h"
 
 namespace platform::posix {
 
 using DescribedKeys = std::map<std::string, KeyRecord, std::less<>>;
 
-// The keys of a compiled entry (terminfo_entry.h); nothing when the bytes are not one.
-DescribedKeys keysOfTerminfoEntry(std::string_view entry);
+// The keys of a compiled entry; nothing when its bytes are not one.
+DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry);
 
 }  // namespace platform::posix
