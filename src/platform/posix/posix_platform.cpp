@@ -198,12 +198,10 @@ void PosixPlatform::directOutput(std::uint8_t character) {
     writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }
 
-// While the keys come from a redirected standard input the terminal's keyboard is never read,
-// so Ctrl-C typed there keeps sending SIGINT: it reaches the run as the break, not nowhere.
 void PosixPlatform::setBreakChecking(bool on) {
     breakChecking_ = on;
     setBreakFromSignal(!on);
-    if (terminal_) terminal_->setSignalsFromKeys(on || !isatty(0));
+    if (terminal_) terminal_->setSignalsFromKeys(on);
 }
 
 void PosixPlatform::flushAll() {

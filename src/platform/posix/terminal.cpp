@@ -70,6 +70,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     : buffer_(files.output),
       input_(files.input),
       owned_(files.owned),
+      keyboardRead_(options.keyboardRead),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
@@ -84,7 +85,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         });
     active = this;
     installTerminalSignals();
-    modes_.setRaw(signalsFromKeysAtStart() && !options.keyboardRead);
+    modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
     takeTypedAhead();
 }
 
