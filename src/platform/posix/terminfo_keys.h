@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/posix/terminfo_entry.h"
 
 namespace platform::posix {
+
+class TerminfoEntry;
 
 using DescribedKeys = std::map<std::string, KeyRecord, std::less<>>;
 
