@@ -33,8 +33,11 @@ run: program
 install: program
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
+# The normal build with its tests, for the quick loop and the Windows console's leg.
+configure_native = cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
+
 check:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
+	$(configure_native)
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
@@ -150,7 +153,7 @@ test-windows: packages program
 test-windows-console: packages
 	$(configure_windows)
 	cmake --build build-windows -j $(JOBS) --target arcsine console_driver
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON
+	$(configure_native)
 	cmake --build build -j $(JOBS) --target process_tests
 	ARCSINE_WINDOWS_BUILD=$(CURDIR)/build-windows \
 	    $(wine_held) ctest --test-dir build -R '^WindowsConsole\.' --output-on-failure

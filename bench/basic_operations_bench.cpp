@@ -1,14 +1,12 @@
 // Each basic operation on the x87 unit and on the software arithmetic, over the same fixed
-// operands of varied signs and sizes, registered in pairs so that they print side by side
-// (BM_add/x87, BM_add/software).
+// operands of varied signs and sizes (basic_operands.h), registered in pairs so that they print
+// side by side (BM_add/x87, BM_add/software).
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <random>
+#include <cstddef>
 
+#include "basic_operands.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
 
@@ -17,47 +15,23 @@ namespace {
 using numeric::Arithmetic;
 using numeric::Extended;
 
-constexpr std::size_t operandCount = 1024;  // a power of two, for cheap wrapping
-constexpr std::size_t wrap = operandCount - 1;
-
-struct Operands {
-    std::array<Extended, operandCount> extended;
-    std::array<double, operandCount> doubles;
-};
-
-// Finite values from about 1e-30 to 1e30, both signs, full significands: the ordinary case.
-const Operands& operands() {
-    static const Operands values = [] {
-        Operands result;
-        std::mt19937_64 random(20260101);
-        std::uniform_real_distribution<double> power(-100, 100);
-        for (std::size_t i = 0; i < operandCount; ++i) {
-            const double number = ((random() & 1) != 0 ? -1 : 1) * std::exp2(power(random));
-            result.doubles[i] = number;
-            result.extended[i] =
-                numeric::makeExtended(number < 0, numeric::extendedBias + std::ilogb(number),
-                                      random() | numeric::integerBit);
-        }
-        return result;
-    }();
-    return values;
-}
+using bench::Operands;
 
 template <typename Step>
 void runOperation(benchmark::State& state, Arithmetic* unit, Step step) {
     unit->setControlWord(0x133F);  // all masked: the arithmetic is measured, not the errors
-    const Operands& values = operands();
+    const Operands& values = bench::basicOperands();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(step(*unit, values, i));
-        i = (i + 1) & wrap;
+        i = (i + 1) & bench::wrap;
     }
 }
 
 template <auto method>
 void binary(benchmark::State& state, Arithmetic* unit) {
     runOperation(state, unit, [](Arithmetic& u, const Operands& values, std::size_t i) {
-        return (u.*method)(values.extended[i], values.extended[(i * 7 + 3) & wrap]);
+        return (u.*method)(values.extended[i], values.extended[bench::partner(i)]);
     });
 }
 
@@ -92,7 +66,7 @@ void BM_scale(benchmark::State& state, Arithmetic* unit) {
         const Extended count = numeric::makeExtended(values.extended[i].negative(),
                                                      numeric::extendedBias + 5 - (i & 7),
                                                      values.extended[i].significand);
-        return u.scale(values.extended[(i * 7 + 3) & wrap], count);
+        return u.scale(values.extended[bench::partner(i)], count);
     });
 }
 void BM_roundToInteger(benchmark::State& state, Arithmetic* unit) {

@@ -1,7 +1,7 @@
 // The x87 instruction sequences of the basic steps alone, with no status word read, no flag
 // handled and no call: the floor the unit sets for each step of the x87 arithmetic
-// (BM_add/x87 and the others in the basic operations). Each row runs on the same operands
-// as those rows; Unit_ClearFlags shows what clearing a set flag costs.
+// (BM_add/x87 and the others in the basic operations). Each row runs on the extended operands
+// of those rows (basic_operands.h); Unit_ClearFlags shows what clearing a set flag costs.
 
 #include <benchmark/benchmark.h>
 
@@ -9,42 +9,26 @@
 
 #ifdef ARCSINE_HAS_X87
 
-#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <random>
 
+#include "basic_operands.h"
 #include "numeric/extended.h"
 
 namespace {
 
 using numeric::Extended;
 
-constexpr std::size_t operandCount = 1024;
-constexpr std::size_t wrap = operandCount - 1;
-
-const std::array<Extended, operandCount>& operands() {
-    static const auto values = [] {
-        std::array<Extended, operandCount> result;
-        std::mt19937_64 random(20260101);
-        for (Extended& value : result) {
-            value = numeric::makeExtended(
-                (random() & 1) != 0, numeric::extendedBias - 100 + static_cast<int>(random() % 200),
-                random() | numeric::integerBit);
-        }
-        return result;
-    }();
-    return values;
-}
-
+// Each sequence takes an operand and its partner, as the rows of the arithmetics do.
 template <typename Sequence>
 void runSequence(benchmark::State& state, Sequence sequence) {
     asm volatile("fninit");
-    const auto& values = operands();
+    const bench::Operands& values = bench::basicOperands();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sequence(values[i], values[(i * 7 + 3) & wrap]));
-        i = (i + 1) & wrap;
+        benchmark::DoNotOptimize(sequence(values.extended[i], values.extended[bench::partner(i)]));
+        i = (i + 1) & bench::wrap;
     }
 }
 

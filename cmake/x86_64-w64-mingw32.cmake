@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with mingw-w64 (its POSIX-threads flavour, which the C++
-# library's threads need). The program is linked statically, so that arcsine.exe runs on its
-# own; the tests run under wine.
+# library's threads need). Every program is linked statically, the tests and the console
+# driver as well as arcsine.exe (which CMakeLists.txt links so on any Windows build), so that
+# each runs under wine with no DLL of the toolchain beside it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

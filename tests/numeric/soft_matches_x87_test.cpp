@@ -161,8 +161,9 @@ TEST_P(SoftMatchesX87, EveryBasicOperationGivesTheSameBitsFlagsAndErrors) {
 }
 
 // The operations in a random order with the flags carried from each step to the next and
-// cleared only now and then: whatever flags the arithmetic and the unit hold already, a step
-// must leave the same flags and report the same error as on the software arithmetic.
+// cleared only now and then, and now and then the other of the two words installed (which may
+// unmask a flag held): whatever flags the arithmetic and the unit hold already, a step must
+// leave the same flags and report the same error as on the software arithmetic.
 TEST_P(SoftMatchesX87, FlagsCarriedFromStepToStepGiveTheSameOutcomes) {
     const std::uint16_t controlWord = GetParam();
     X87Arithmetic x87;
@@ -175,9 +176,15 @@ TEST_P(SoftMatchesX87, FlagsCarriedFromStepToStepGiveTheSameOutcomes) {
     for (int i = 0; i < casesPerRun && failures < 10; ++i) {
         const Operation& operation = operations[pick() % std::size(operations)];
         const Operands operands = operation.generate(generator);
-        if (pick() % 64 == 0) {
+        const auto change = pick() % 64;
+        if (change == 0) {
             x87.clearExceptions();
             software.clearExceptions();
+        } else if (change == 1) {
+            const std::uint16_t other =
+                x87.controlWord() == runControlWord ? 0x133F : runControlWord;
+            x87.setControlWord(other);
+            software.setControlWord(other);
         }
         const std::uint16_t held = software.exceptionFlags();
         const Outcome expected = outcomeOf(software, operation, operands);

@@ -57,9 +57,9 @@ void Console::putGlyph(std::uint8_t character) {
         writeRedirected(character, true);
         return;
     }
-    if (!state_.screenPrepared) prepareScreen();
+    startScreenOutput();
     writeGlyph(character);
-    showPositionHidden();
+    placePlatformCursor();
 }
 
 void Console::screenLineEnd() {
@@ -87,9 +87,16 @@ void Console::writeRedirected(std::uint8_t character, bool advances) {
 }
 
 void Console::putOnScreen(std::uint8_t character) {
-    if (!state_.screenPrepared) prepareScreen();
+    startScreenOutput();
     if (!screenFunction(character)) writeGlyph(character);
-    showPositionHidden();
+    placePlatformCursor();
+}
+
+// While output is written the cursor is not shown: it is hidden before the first cell is drawn
+// or the window scrolled.
+void Console::startScreenOutput() {
+    hideCursor();
+    if (!state_.screenPrepared) prepareScreen();
 }
 
 void Console::prepareScreen() {
@@ -180,24 +187,22 @@ void Console::cursorLeft() {
     }
 }
 
+// During the deferred wrap the cursor stands on the last column.
 void Console::placePlatformCursor() {
     platform_.setCursorPosition({state_.cursorRow, std::min(state_.cursorColumn, state_.width)});
 }
 
-// While output is written the cursor is not shown; during the deferred wrap it stands on the
-// last column.
-void Console::showPositionHidden() {
-    placePlatformCursor();
-    if (!state_.shownShape.hidden()) {
-        state_.shownShape = platform::hiddenCursor;
-        platform_.setCursorShape(platform::hiddenCursor);
-    }
+void Console::hideCursor() {
+    if (state_.shownShape.hidden()) return;
+    state_.shownShape = platform::hiddenCursor;
+    platform_.setCursorShape(platform::hiddenCursor);
 }
 
 void Console::placeCursor(int row, int column) {
     state_.cursorRow = row;
     state_.cursorColumn = column;
-    showPositionHidden();
+    hideCursor();
+    placePlatformCursor();
 }
 
 void Console::setCursorShape(platform::CursorShape shape) {

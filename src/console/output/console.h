@@ -54,6 +54,7 @@ class Console {
 
   private:
     void putOnScreen(std::uint8_t character);
+    void startScreenOutput();
     void putRedirected(std::uint8_t character);
     void writeRedirected(std::uint8_t character, bool advances);
     void prepareScreen();
@@ -64,7 +65,7 @@ class Console {
     void cursorRight();
     void cursorLeft();
     void placePlatformCursor();
-    void showPositionHidden();
+    void hideCursor();
 
     platform::Platform& platform_;
     const platform::RedirectionFlags& redirection_;

@@ -105,7 +105,8 @@ auto X87Arithmetic::run(Instructions instructions) {
     }
     auto pass = instructions();
     if (!signalsNothing(pass.status)) [[unlikely]] {
-        unitFlagsHeld_ = false;  // an error reported leaves its flag in the unit alone
+        // A reported error takes its flag off the arithmetic's and leaves it in the unit's.
+        unitFlagsHeld_ = false;
         signal(pass.status);
         unitFlagsHeld_ = true;
     }
@@ -114,8 +115,8 @@ auto X87Arithmetic::run(Instructions instructions) {
 
 void X87Arithmetic::reset() {
     asm volatile("fninit");  // an empty register stack and clear flags
-    Arithmetic::reset();
-    unitFlagsHeld_ = true;
+    Arithmetic::reset();     // its clearing lets go of the unit's flags
+    unitFlagsHeld_ = true;   // but FNINIT left the unit none
 }
 
 void X87Arithmetic::clearExceptions() {
@@ -125,7 +126,9 @@ void X87Arithmetic::clearExceptions() {
 
 void X87Arithmetic::setControlWord(std::uint16_t word) {
     Arithmetic::setControlWord(word);
-    // Precision and rounding as the word says; every exception masked in the hardware.
+    // Precision and rounding as the word says; every exception masked in the hardware. The
+    // unit's flags stay held: FLDCW changes none, and a held flag that the new word unmasks is
+    // reported by the next step, which finds it among the held ones (signalsNothing).
     const std::uint16_t hardware = word | allExceptions;
     asm volatile("fldcw %0" : : "m"(hardware));
 }

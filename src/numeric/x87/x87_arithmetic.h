@@ -4,7 +4,7 @@
 // compared with the run's control word, which decides what becomes a run-time error. A step
 // whose operands allow it no flag the arithmetic does not hold already reads no status.
 // Flags are left in the unit from step to step: nothing else in the program uses the unit,
-// so a flag found there was raised by one of this arithmetic's own steps.
+// and one X87Arithmetic at a time, so a flag found there was raised by this one's own steps.
 
 #include "numeric/arithmetic.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // SIGINT, the break. From the start of the run until break checking is switched on again at
-// its end, the keys send no signals, so a SIGINT comes from outside: it marks a break pending
-// and wakes the wait for input through a pipe. The terminal's keyboard takes it as the
-// Ctrl-Break record; a redirected standard input, which no key record can reach, as a read the
-// break interrupted. One sent during the start-up waits so for the next read. Once break
-// checking is switched on, a SIGINT ends the process like the other ending signals, with the
-// terminal given back.
+// its end, a SIGINT comes from outside, or from the keys of a terminal whose keyboard is not
+// read (the keys that are read send no signals): it marks a break pending and wakes the wait
+// for input through a pipe. The terminal's keyboard takes it as the Ctrl-Break record; a
+// redirected standard input, which no key record can reach, as a read the break interrupted.
+// One sent during the start-up waits so for the next read. Once break checking is switched on,
+// a SIGINT ends the process like the other ending signals, with the terminal given back.
 
 namespace platform::posix {
 

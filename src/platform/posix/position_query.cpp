@@ -1,10 +1,11 @@
 #include "platform/posix/position_query.h"
 
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/posix/monotonic_clock.h"
 
 namespace platform::posix {
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr char escape = 0x1B;
 constexpr int waitMilliseconds = 200;
-
-long millisecondsNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
-}
 
 // Reads CSI row ; col R at bytes[start], setting end after it.
 bool parseReplyAt(const std::string& bytes, std::size_t start, CursorPosition& position,

@@ -58,10 +58,10 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     const char* term = lookUpEnvironment(environment, "TERM");
     options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
     if (!options.teletype) {
-        const std::string entry = terminfoEntry(environment);
+        const std::string bytes = terminfoEntry(environment);
+        const TerminfoEntry entry(bytes);
         options.describedKeys = keysOfTerminfoEntry(entry);
-        options.cursorShapes =
-            cursorShapeControlFor(environment, TerminfoEntry(entry).hasExtendedString("Ss"));
+        options.cursorShapes = cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }
     // The locale in force for characters is the first of these that is set and not empty.
     options.utf8 = false;
@@ -198,12 +198,10 @@ void PosixPlatform::directOutput(std::uint8_t character) {
     writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }
 
-// While the keys come from a redirected standard input the terminal's keyboard is never read,
-// so Ctrl-C typed there keeps sending SIGINT: it reaches the run as the break, not nowhere.
 void PosixPlatform::setBreakChecking(bool on) {
     breakChecking_ = on;
     setBreakFromSignal(!on);
-    if (terminal_) terminal_->setSignalsFromKeys(on || !isatty(0));
+    if (terminal_) terminal_->setSignalsFromKeys(on);
 }
 
 void PosixPlatform::flushAll() {

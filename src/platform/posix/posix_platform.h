@@ -42,10 +42,12 @@ class PosixPlatform final : public Platform {
     // terminal behaves as with it off: Ctrl-C is a key and a SIGINT waits for the next read.
     bool breakChecking() override { return breakChecking_; }
     void setBreakChecking(bool on) override;
-    const char* const* environment() override { return environment_; }
     // There is no DOS version here: the one reported passes every check of the run time.
     Version version() override { return {7, 10}; }
     [[noreturn]] void endProcess(int exitCode) override;
+
+  protected:
+    const char* const* environment() override { return environment_; }
 
   private:
     void flushAll();

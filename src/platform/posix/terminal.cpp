@@ -7,11 +7,14 @@
 //   CSI top ; bottom r      scroll region: the text window, set before its first scroll
 //   LF (0Ah)                on the region's bottom row: scrolls the region up by one row
 //   CSI 2 K                 erase a row (the window is cleared row by row)
-//   CSI ? 25 l, CSI ? 25 h  hide, show the cursor
-//   CSI 3 SP q, CSI 1 SP q  blinking underline, blinking block cursor, where the terminal is
-//                           known to take them (cursor_shape_control.h)
-//   CSI 0 SP q              the terminal's default cursor shape (at start and at the end)
-//   CSI ? n c               on the Linux console instead: its cursor size, 0 the default
+//   CSI ? 25 l, CSI ? 25 h  hide, show the cursor (shown again at the end)
+//   The cursor's shape, in the one form the terminal takes (cursor_shape_control.h):
+//   CSI 3 SP q, CSI 1 SP q  DECSCUSR: blinking underline (up to two scan lines of the eight),
+//                           blinking block (more)
+//   CSI 0 SP q              DECSCUSR: the terminal's default shape, for the shape found at
+//                           start and at the end
+//   CSI ? n c               the Linux console's own instead: n = 2 underline, 3 a third, 4 a
+//                           half, 5 two thirds, 6 the full cell; 0 the default
 //   CSI r                   the full screen as scroll region again, at the end
 //   BEL (07h)               the beep
 //   CR, LF, BS              for standard output and direct console output on the terminal
@@ -22,8 +25,8 @@
 // Fallbacks:
 //   TERM unset or "dumb": no sequences at all. The screen is driven as a teletype
 //   (teletype_screen_output.h).
-//   A terminal not known to take a cursor shape: the shapes are not sent; the cursor is only
-//   hidden and shown.
+//   A terminal known to take neither form, by its name or by the Ss capability of its
+//   terminfo entry: no shape is sent; the cursor is only hidden and shown.
 //   No answer to the position query within 200 ms: the cursor is taken to stand at the start of
 //   the last row, so the first output scrolls the window and overwrites nothing on the screen.
 #include "platform/posix/terminal.h"
@@ -51,8 +54,8 @@ ScreenSize readSize(int fd) {
     if (ioctl(fd, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
         size = {window.ws_col, window.ws_row};
     }
-    // The console keeps 8-bit rows and columns and needs a window above the last row.
-    return {std::clamp(size.columns, 1, 255), std::clamp(size.rows, 2, 255)};
+    return {std::clamp(size.columns, smallestScreen.columns, largestScreen.columns),
+            std::clamp(size.rows, smallestScreen.rows, largestScreen.rows)};
 }
 
 std::unique_ptr<ScreenOutput> screenOutput(OutputBuffer& buffer, ScreenSize size,
@@ -67,6 +70,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     : buffer_(files.output),
       input_(files.input),
       owned_(files.owned),
+      keyboardRead_(options.keyboardRead),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
@@ -81,7 +85,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         });
     active = this;
     installTerminalSignals();
-    modes_.setRaw(signalsFromKeysAtStart() && !options.keyboardRead);
+    modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
     takeTypedAhead();
 }
 

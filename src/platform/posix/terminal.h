@@ -68,7 +68,9 @@ class Terminal {
     TerminalKeyboard& keyboard() { return *keyboard_; }
 
     bool signalsFromKeysAtStart() const { return modes_.signalsFromKeysAtStart(); }
-    void setSignalsFromKeys(bool on) { modes_.setRaw(on); }
+    // While the keyboard is not read, the signal keys send their signals all the same: Ctrl-C
+    // typed there reaches the run as the break, not nowhere.
+    void setSignalsFromKeys(bool on) { modes_.setRaw(on || !keyboardRead_); }
 
     // Another buffer the signal path writes out before it gives the terminal back.
     void setCompanion(OutputBuffer* companion) { companion_ = companion; }
@@ -89,6 +91,7 @@ class Terminal {
     OutputBuffer buffer_;
     int input_;
     int owned_;
+    const bool keyboardRead_;
     ScreenSize size_;
     TerminalModes modes_;
     std::unique_ptr<ScreenOutput> screen_;

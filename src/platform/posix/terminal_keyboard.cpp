@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,18 +11,9 @@
 #include <string>
 
 #include "platform/posix/break_signal.h"
+#include "platform/posix/monotonic_clock.h"
 
 namespace platform::posix {
-
-namespace {
-
-long millisecondsNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
-}
-
-}  // namespace
 
 TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options,
                                    std::function<void()> beforeWait)

@@ -51,11 +51,10 @@ std::vector<std::pair<int, KeyRecord>> keyCapabilities() {
 
 }  // namespace
 
-DescribedKeys keysOfTerminfoEntry(std::string_view entry) {
-    const TerminfoEntry read(entry);
+DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry) {
     DescribedKeys keys;
     for (const auto& [index, key] : keyCapabilities()) {
-        const std::optional<std::string_view> sequence = read.string(index);
+        const std::optional<std::string_view> sequence = entry.string(index);
         // Single bytes are ordinary keys; the erase character is taken from the terminal.
         if (sequence && sequence->size() > 1 && (*sequence)[0] == 0x1B) {
             keys.emplace(*sequence, key);

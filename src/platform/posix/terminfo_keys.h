@@ -10,9 +10,11 @@
 
 namespace platform::posix {
 
+class TerminfoEntry;
+
 using DescribedKeys = std::map<std::string, KeyRecord, std::less<>>;
 
-// The keys of a compiled entry (terminfo_entry.h); nothing when the bytes are not one.
-DescribedKeys keysOfTerminfoEntry(std::string_view entry);
+// The keys of a compiled entry; nothing when its bytes are not one.
+DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry);
 
 }  // namespace platform::posix

@@ -81,9 +81,11 @@ class SimPlatform final : public Platform {
 
     bool breakChecking() override { return breakCheckingOn; }
     void setBreakChecking(bool on) override { breakCheckingOn = on; }
-    const char* const* environment() override { return entryPointers_.data(); }
     Version version() override { return platformVersion; }
     [[noreturn]] void endProcess(int exitCode) override { throw ProcessEnded{exitCode}; }
+
+  protected:
+    const char* const* environment() override { return entryPointers_.data(); }
 
   private:
     ScreenSize size_;

@@ -15,12 +15,13 @@ using testing::entry;
 
 TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
     for (int magic : {0432, 01036}) {
-        const DescribedKeys keys = keysOfTerminfoEntry(entry(magic, {{55, "\x7f"},
-                                                                     {66, "\x1b[[A"},
-                                                                     {87, "\x1bOA"},
-                                                                     {164, "\x1b[4~"},
-                                                                     {219, "\x1b[2;2R"},
-                                                                     {265, "\x1b[24;3~"}}));
+        const DescribedKeys keys =
+            keysOfTerminfoEntry(TerminfoEntry(entry(magic, {{55, "\x7f"},
+                                                            {66, "\x1b[[A"},
+                                                            {87, "\x1bOA"},
+                                                            {164, "\x1b[4~"},
+                                                            {219, "\x1b[2;2R"},
+                                                            {265, "\x1b[24;3~"}})));
         const DescribedKeys expected = {{"\x1b[[A", {scan::f1, 0}},
                                         {"\x1bOA", {scan::up, 0}},
                                         {"\x1b[4~", {scan::end, 0}},
@@ -31,16 +32,16 @@ TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
 }
 
 TEST(TerminfoKeys, SomethingElseGivesNothing) {
-    EXPECT_TRUE(keysOfTerminfoEntry("").empty());
-    EXPECT_TRUE(keysOfTerminfoEntry("not an entry at all").empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("")).empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("not an entry at all")).empty());
     std::string cut = entry(0432, {{66, "\x1bOP"}});
     cut.resize(cut.size() - 3);
-    EXPECT_TRUE(keysOfTerminfoEntry(cut).empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry(cut)).empty());
 }
 
 TEST(TerminfoKeys, FindsTheEntryOfTheTerminal) {
     const char* environment[] = {"TERM=xterm", "HOME=/nonexistent", nullptr};
-    const DescribedKeys keys = keysOfTerminfoEntry(terminfoEntry(environment));
+    const DescribedKeys keys = keysOfTerminfoEntry(TerminfoEntry(terminfoEntry(environment)));
     if (keys.empty()) GTEST_SKIP() << "no xterm entry installed";
     EXPECT_EQ(keys.at("\x1bOP"), (KeyRecord{scan::f1, 0}));
     EXPECT_EQ(keys.at("\x1b[1;2P"), (KeyRecord{scan::shiftF1, 0}));

@@ -165,9 +165,10 @@ TEST(ProgramSignals, InterruptWithRedirectedInputIsTheBreakReport) {
     };
     for (const auto& [prepare, shown, signalNumber, keys] : onATerminal) {
         SCOPED_TRACE(shown + (keys.empty() ? ", SIGINT" : ", Ctrl-C typed"));
-        // The cursor the entry showed is hidden after the report's first character.
         ScriptRun run = runProgramOnPty({}, {{shown, keys, signalNumber}, {"Break*", ""}}, prepare);
         EXPECT_EQ(run.stepsDone, 2u) << run.result.output;
+        // A cursor the entry showed is hidden before the report's first cell, not inside it.
+        EXPECT_NE(run.result.output.find("*Break*"), std::string::npos) << run.result.output;
         ASSERT_TRUE(WIFEXITED(run.result.status)) << run.result.status;
         EXPECT_EQ(WEXITSTATUS(run.result.status), 0);
         EXPECT_EQ(run.result.output.find("Hit any key"), std::string::npos);
