@@ -1,7 +1,8 @@
 // The x87 instruction sequences of the basic steps alone, with no status word read, no flag
 // handled and no call: the floor the unit sets for each step of the x87 arithmetic
 // (BM_add/x87 and the others in the basic operations). Each row runs on the extended operands
-// of those rows (basic_operands.h); Unit_ClearFlags shows what clearing a set flag costs.
+// of those rows (basic_operands.h); Unit_ClearFlags shows what clearing a set flag costs, as
+// every step of the arithmetic does before its instructions.
 
 #include <benchmark/benchmark.h>
 

@@ -13,10 +13,6 @@ void Arithmetic::setControlWord(std::uint16_t word) {
     controlWord_ = word;
 }
 
-void Arithmetic::clearExceptions() {
-    flags_ = 0;
-}
-
 void Arithmetic::signal(std::uint16_t raised) {
     flags_ |= raised & allExceptions;
     const std::uint16_t reported = flags_ & ~controlWord_ & reportableExceptions;

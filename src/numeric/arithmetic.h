@@ -22,8 +22,9 @@ class Arithmetic {
     virtual void reset();
     std::uint16_t controlWord() const { return controlWord_; }
     virtual void setControlWord(std::uint16_t word);
+    // The flags raised since they were last cleared, kept by the arithmetic itself.
     std::uint16_t exceptionFlags() const { return flags_; }
-    virtual void clearExceptions();
+    void clearExceptions() { flags_ = 0; }
 
     // Basic operations.
     virtual Extended load(double value) = 0;  // exact; a denormal double becomes normal
@@ -46,12 +47,6 @@ class Arithmetic {
     // Adds the flags an operation raised to the sticky flags; an unmasked one ends the
     // program with its run-time error.
     void signal(std::uint16_t raised);
-    // Whether signal(raised) would leave the flags as they are and report nothing: every flag
-    // raised is held already, and none held is unmasked.
-    bool signalsNothing(std::uint16_t raised) const {
-        return (raised & allExceptions & ~flags_) == 0 &&
-               (flags_ & ~controlWord_ & reportableExceptions) == 0;
-    }
 
   private:
     std::uint16_t controlWord_ = runControlWord;

@@ -162,8 +162,8 @@ TEST_P(SoftMatchesX87, EveryBasicOperationGivesTheSameBitsFlagsAndErrors) {
 
 // The operations in a random order with the flags carried from each step to the next and
 // cleared only now and then, and now and then the other of the two words installed (which may
-// unmask a flag held): whatever flags the arithmetic and the unit hold already, a step must
-// leave the same flags and report the same error as on the software arithmetic.
+// unmask a flag held): whatever flags the arithmetic holds already, a step must leave the same
+// flags and report the same error as on the software arithmetic.
 TEST_P(SoftMatchesX87, FlagsCarriedFromStepToStepGiveTheSameOutcomes) {
     const std::uint16_t controlWord = GetParam();
     X87Arithmetic x87;
