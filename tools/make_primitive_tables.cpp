@@ -42,16 +42,16 @@ void cut(const mpfr_t v, long shift, unsigned long long& high, unsigned long lon
     if (jam && inexact) low |= 1;
 }
 
-// A Wide constant: significand * 2^(exponent - 127) with bit 127 of the significand set.
-void printWide(const mpfr_t v) {
+// A WideFloat constant: significand * 2^(exponent - 127) with bit 127 of the significand set.
+void printWideFloat(const mpfr_t v) {
     if (mpfr_zero_p(v)) {
-        std::printf("    wideConstant(false, 0, 0x0, 0x0),\n");
+        std::printf("    wideFloatConstant(false, 0, 0x0, 0x0),\n");
         return;
     }
     const long exponent = mpfr_get_exp(v) - 1;  // v = 1.f * 2^exponent
     unsigned long long high, low;
     cut(v, 127 - exponent, high, low, true);
-    std::printf("    wideConstant(%s, %ld, 0x%016llx, 0x%016llx),\n",
+    std::printf("    wideFloatConstant(%s, %ld, 0x%016llx, 0x%016llx),\n",
                 mpfr_sgn(v) < 0 ? "true" : "false", exponent, high, low);
 }
 
@@ -85,14 +85,14 @@ int main() {
 
     // -log2(c) for the reduction factors c = logReductionFactor(i) / 2^16.
     printTable(
-        "Wide log2ReductionTable[logTableSize]", logTableFirst, logTableLast,
+        "WideFloat log2ReductionTable[logTableSize]", logTableFirst, logTableLast,
         [](mpfr_t v, int i) {
             mpfr_set_ui(v, logReductionFactor(i), MPFR_RNDN);
             mpfr_div_2ui(v, v, 16, MPFR_RNDN);
             mpfr_log2(v, v, MPFR_RNDN);
             mpfr_neg(v, v, MPFR_RNDN);
         },
-        printWide);
+        printWideFloat);
     // log2(1 + r) / r = sum (-r)^k / ((k + 1) ln 2), the Taylor series.
     printTable(
         "Fixed log2Coefficients[log2Degree + 1]", 0, log2Degree,
@@ -109,14 +109,15 @@ int main() {
         mpfr_div_2ui(v, v, exp2TableStepBits, MPFR_RNDN);
         mpfr_ui_pow(v, 2, v, MPFR_RNDN);
     };
-    printTable("Wide exp2Table[exp2TableSize]", -exp2TableHalf, exp2TableHalf, power, printWide);
+    printTable("WideFloat exp2Table[exp2TableSize]", -exp2TableHalf, exp2TableHalf, power,
+               printWideFloat);
     printTable(
-        "Wide exp2Minus1Table[exp2TableSize]", -exp2TableHalf, exp2TableHalf,
+        "WideFloat exp2Minus1Table[exp2TableSize]", -exp2TableHalf, exp2TableHalf,
         [&](mpfr_t v, int j) {
             power(v, j);
             mpfr_sub_ui(v, v, 1, MPFR_RNDN);
         },
-        printWide);
+        printWideFloat);
     // (2^g - 1) / g = sum (ln 2)^(k + 1) g^k / (k + 1)!, the Taylor series.
     printTable(
         "Fixed exp2Coefficients[exp2Degree + 1]", 0, exp2Degree,
@@ -130,13 +131,13 @@ int main() {
 
     // atan(k / 256).
     printTable(
-        "Wide arctanTable[arctanTableSize]", 0, arctanTableSize - 1,
+        "WideFloat arctanTable[arctanTableSize]", 0, arctanTableSize - 1,
         [](mpfr_t v, int k) {
             mpfr_set_ui(v, k, MPFR_RNDN);
             mpfr_div_2ui(v, v, arctanTableStepBits, MPFR_RNDN);
             mpfr_atan(v, v, MPFR_RNDN);
         },
-        printWide);
+        printWideFloat);
     // atan(t) / t = sum (-u)^j / (2j + 1) with u = t^2, the Taylor series.
     printTable(
         "Fixed arctanCoefficients[arctanDegree + 1]", 0, arctanDegree,

@@ -34,17 +34,17 @@ int tableIndex(const Unpacked& y, const Unpacked& x) {
 
 Extended arctanOf(Extended y, Extended x, std::uint16_t& flags) {
     const int k = tableIndex(unpack(y), unpack(x));
-    const Wide wideY = toWide(y), wideX = toWide(x);
-    Wide c = wideInteger(k);  // k/256, exact
+    const WideFloat wideY = toWideFloat(y), wideX = toWideFloat(x);
+    WideFloat c = wideFloatOfInteger(k);  // k/256, exact
     c.exponent -= arctanTableStepBits;
-    const Wide numerator = addWide(wideY, negated(multiplyWide(c, wideX)));
-    const Wide denominator = addWide(wideX, multiplyWide(c, wideY));
-    const Wide t = multiplyWide(numerator, reciprocal(denominator));
+    const WideFloat numerator = addWideFloats(wideY, negated(multiplyWideFloats(c, wideX)));
+    const WideFloat denominator = addWideFloats(wideX, multiplyWideFloats(c, wideY));
+    const WideFloat t = multiplyWideFloats(numerator, reciprocal(denominator));
     const Fixed fixedT = toFixed(t);
     const Fixed series =
         evaluatePolynomial<arctanWideTerms>(arctanCoefficients, fixedMultiply(fixedT, fixedT));
-    const Wide sum = addWide(arctanTable[k], multiplyWide(t, toWide(series)));
-    return roundWide(sum, true, flags);
+    const WideFloat sum = addWideFloats(arctanTable[k], multiplyWideFloats(t, toWideFloat(series)));
+    return roundWideFloat(sum, true, flags);
 }
 
 }  // namespace

@@ -20,16 +20,18 @@ bool inDomain(Extended f) {
 
 Extended exp2Minus1Of(Extended f, std::uint16_t& flags) {
     if (f.significand == 0) return f;  // 2^(+-0) - 1 is the same zero
-    const Wide wideF = toWide(f);
+    const WideFloat wideF = toWideFloat(f);
     // f as a fixed point; exact unless f is too small to matter for the table index.
     const Fixed fixedF = toFixed(wideF);
     const int j = static_cast<int>((fixedF + (Fixed{1} << 118)) >> 119);
     const Fixed g = fixedF - static_cast<Fixed>(j) * (Fixed{1} << 119);
-    const Wide wideG = j == 0 ? wideF : toWide(g);
-    const Wide power = exp2Table[j + exp2TableHalf];
-    const Wide gTerm = multiplyWide(
-        power, multiplyWide(wideG, toWide(evaluatePolynomial<exp2WideTerms>(exp2Coefficients, g))));
-    return roundWide(addWide(exp2Minus1Table[j + exp2TableHalf], gTerm), !wideG.isZero(), flags);
+    const WideFloat wideG = j == 0 ? wideF : toWideFloat(g);
+    const WideFloat power = exp2Table[j + exp2TableHalf];
+    const WideFloat series =
+        toWideFloat(evaluatePolynomial<exp2WideTerms>(exp2Coefficients, g));  // (2^g - 1) / g
+    const WideFloat gTerm = multiplyWideFloats(power, multiplyWideFloats(wideG, series));
+    const WideFloat sum = addWideFloats(exp2Minus1Table[j + exp2TableHalf], gTerm);
+    return roundWideFloat(sum, !wideG.isZero(), flags);
 }
 
 }  // namespace

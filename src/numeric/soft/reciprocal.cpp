@@ -28,7 +28,7 @@ std::uint32_t reciprocalSeed(std::uint64_t significand) {
     return seeds[(significand >> 55) & 0xFF];
 }
 
-Wide reciprocal(Wide value) {
+WideFloat reciprocal(WideFloat value) {
     const uint128 d = value.significand;
     const auto high = static_cast<std::uint64_t>(d >> 64);
     const auto low = static_cast<std::uint64_t>(d);

@@ -13,6 +13,6 @@ namespace numeric::soft {
 std::uint32_t reciprocalSeed(std::uint64_t significand);
 
 // 1 / value for a nonzero value, with a relative error below 2^-118.
-Wide reciprocal(Wide value);
+WideFloat reciprocal(WideFloat value);
 
 }  // namespace numeric::soft

@@ -1,10 +1,11 @@
 #pragma once
 // Internal to the software transcendental primitives: the working formats that carry about 120
 // bits through a primitive before its one rounding to an extended value.
-//   Wide   a float with a 128-bit significand: significand * 2^(exponent - 127), bit 127 set
-//          (a zero has a zero significand). Multiply and add jam the bits they lose into bit 0.
-//   Fixed  a signed fixed point number * 2^-126 (|value| < 2), for polynomials on a reduced
-//          argument, where an absolute error of a few 2^-126 is all that matters.
+//   WideFloat  a float with a 128-bit significand: significand * 2^(exponent - 127), bit 127
+//              set (a zero has a zero significand). Multiply and add jam the bits they lose
+//              into bit 0.
+//   Fixed      a signed fixed point number * 2^-126 (|value| < 2), for polynomials on a reduced
+//              argument, where an absolute error of a few 2^-126 is all that matters.
 
 #include <bit>
 #include <cstdint>
@@ -35,7 +36,7 @@ constexpr Product multiplyFull(uint128 a, uint128 b) {
             (middle << 64) | static_cast<std::uint64_t>(low)};
 }
 
-struct Wide {
+struct WideFloat {
     uint128 significand = 0;
     int exponent = 0;
     bool negative = false;
@@ -43,18 +44,19 @@ struct Wide {
     constexpr bool isZero() const { return significand == 0; }
 };
 
-constexpr Wide wideConstant(bool negative, int exponent, std::uint64_t high, std::uint64_t low) {
+constexpr WideFloat wideFloatConstant(bool negative, int exponent, std::uint64_t high,
+                                      std::uint64_t low) {
     return {(uint128{high} << 64) | low, exponent, negative};
 }
 
 // Exact; a zero keeps its sign.
-constexpr Wide toWide(Extended value) {
+constexpr WideFloat toWideFloat(Extended value) {
     if ((value.significand) == 0) return {0, 0, value.negative()};
     const Unpacked u = unpack(value);
     return {uint128{u.significand} << 64, u.exponent - extendedBias, u.negative};
 }
 
-constexpr Wide wideInteger(int value) {
+constexpr WideFloat wideFloatOfInteger(int value) {
     const bool negative = value < 0;
     const std::uint64_t magnitude = negative ? -static_cast<std::int64_t>(value) : value;
     if (magnitude == 0) return {};
@@ -62,7 +64,7 @@ constexpr Wide wideInteger(int value) {
     return {uint128{magnitude << shift} << 64, 63 - shift, negative};
 }
 
-constexpr Wide multiplyWide(Wide a, Wide b) {
+constexpr WideFloat multiplyWideFloats(WideFloat a, WideFloat b) {
     const bool negative = a.negative != b.negative;
     if (a.isZero() || b.isZero()) return {0, 0, negative};
     Product p = multiplyFull(a.significand, b.significand);
@@ -75,11 +77,11 @@ constexpr Wide multiplyWide(Wide a, Wide b) {
     return {p.high | (p.low != 0), exponent, negative};
 }
 
-constexpr Wide addWide(Wide a, Wide b) {
+constexpr WideFloat addWideFloats(WideFloat a, WideFloat b) {
     if (b.isZero()) return a;
     if (a.isZero()) return b;
     if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
-        const Wide larger = b;
+        const WideFloat larger = b;
         b = a;
         a = larger;
     }
@@ -95,14 +97,14 @@ constexpr Wide addWide(Wide a, Wide b) {
     return {difference << shift, a.exponent - shift, a.negative};
 }
 
-constexpr Wide negated(Wide value) {
+constexpr WideFloat negated(WideFloat value) {
     value.negative = !value.negative;
     return value;
 }
 
 // The one rounding of a primitive's result; `inexact` jams a last bit for a result known not
 // to be exact whatever bits the approximation happened to produce.
-inline Extended roundWide(Wide value, bool inexact, std::uint16_t& flags) {
+inline Extended roundWideFloat(WideFloat value, bool inexact, std::uint16_t& flags) {
     return roundToExtended(value.negative, value.exponent + extendedBias,
                            value.significand | (inexact && !value.isZero()), flags);
 }
@@ -141,7 +143,7 @@ constexpr Fixed evaluatePolynomial(const Fixed (&coefficients)[count], Fixed x) 
     return sum;
 }
 
-constexpr Wide toWide(Fixed value) {
+constexpr WideFloat toWideFloat(Fixed value) {
     const uint128 m = magnitude(value);
     if (m == 0) return {};
     const int shift = countLeadingZeros128(m);
@@ -149,7 +151,7 @@ constexpr Wide toWide(Fixed value) {
 }
 
 // Truncates; a value below 2^-126 becomes 0. The value must be below 2 in magnitude.
-constexpr Fixed toFixed(Wide value) {
+constexpr Fixed toFixed(WideFloat value) {
     const int shift = 1 - value.exponent;
     const uint128 m = shift >= 128 ? 0 : value.significand >> shift;
     return value.negative ? -static_cast<Fixed>(m) : static_cast<Fixed>(m);

@@ -14,7 +14,7 @@ using namespace soft;
 
 // log2 of a finite x > 0; exact (and zero for x = 1) when x is a power of two, which `exact`
 // tells.
-Wide log2Of(Extended x, bool& exact) {
+WideFloat log2Of(Extended x, bool& exact) {
     const Unpacked u = unpack(x);
     int e = u.exponent - extendedBias;
     // m = significand / 2^63, or half that when it is sqrt(2) or more; m as a fixed point.
@@ -28,9 +28,10 @@ Wide log2Of(Extended x, bool& exact) {
     const Fixed r =
         static_cast<Fixed>((uint128{u.significand} * factor) << (47 - halve)) - fixedOne;
     exact = r == 0;
-    const Wide fraction =
-        multiplyWide(toWide(r), toWide(evaluatePolynomial<log2WideTerms>(log2Coefficients, r)));
-    return addWide(wideInteger(e), addWide(log2ReductionTable[i - logTableFirst], fraction));
+    const WideFloat fraction = multiplyWideFloats(
+        toWideFloat(r), toWideFloat(evaluatePolynomial<log2WideTerms>(log2Coefficients, r)));
+    return addWideFloats(wideFloatOfInteger(e),
+                         addWideFloats(log2ReductionTable[i - logTableFirst], fraction));
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ Extended SoftArithmetic::yLog2X(Extended y, Extended x) {
     Extended result = indefinite;
     if (isPositiveFiniteNumber(x) && isFiniteNumber(y)) {
         bool exact;
-        const Wide logarithm = log2Of(x, exact);
-        result = roundWide(multiplyWide(toWide(y), logarithm), !exact, flags);
+        const WideFloat logarithm = log2Of(x, exact);
+        result = roundWideFloat(multiplyWideFloats(toWideFloat(y), logarithm), !exact, flags);
     } else {
         flags |= invalidOperation;
     }
