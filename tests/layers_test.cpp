@@ -139,7 +139,7 @@ TEST(Layers, TheRulesRefuseTheUpwardAndTheConcreteIncludes) {
         {"runtime/process.cpp", "app/program.h", false},
         {"app/program_flow.cpp", "runtime/process.h", true},
         // The concrete arithmetics.
-        {"numeric/soft/add.cpp", "numeric/soft/wide.h", true},
+        {"numeric/soft/add_subtract.cpp", "numeric/soft/wide.h", true},
         {"numeric/functions/pow.cpp", "numeric/soft/wide.h", false},
         {"numeric/x87/x87_arithmetic.cpp", "numeric/soft/wide.h", false},
         {"runtime/arithmetic_selection.cpp", "numeric/x87/x87_arithmetic.h", true},

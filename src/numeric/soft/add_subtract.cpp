@@ -1,8 +1,9 @@
-#include "numeric/soft/add_signed.h"
+// Add and subtract: one signed sum, a - b being a + (-b).
 
 #include <utility>
 
 #include "numeric/soft/operand_kind.h"
+#include "numeric/soft/soft_arithmetic.h"
 #include "numeric/soft/unpacked.h"
 
 namespace numeric::soft {
@@ -32,8 +33,8 @@ Extended canonical(Extended value, std::uint16_t& flags) {
     return roundToExtended(x.negative, x.exponent + 1, uint128{x.significand} << 63, flags);
 }
 
-}  // namespace
-
+// a + b, or a - b when `subtract` is set; NaN operands are returned as they are, unchanged in
+// sign.
 Extended addSigned(Extended a, Extended b, bool subtract, std::uint16_t& flags) {
     const Extended signedB = subtract ? negate(b) : b;
     if (isNormal(a) && isNormal(b)) return sumOfNumbers(unpack(a), unpack(signedB), flags);
@@ -56,4 +57,18 @@ Extended addSigned(Extended a, Extended b, bool subtract, std::uint16_t& flags) 
     return sumOfNumbers(unpack(a), unpack(signedB), flags);
 }
 
+}  // namespace
+
 }  // namespace numeric::soft
+
+namespace numeric {
+
+Extended SoftArithmetic::add(Extended a, Extended b) {
+    return signalled(soft::addSigned, a, b, false);
+}
+
+Extended SoftArithmetic::subtract(Extended a, Extended b) {
+    return signalled(soft::addSigned, a, b, true);
+}
+
+}  // namespace numeric

@@ -1,14 +1,16 @@
-#pragma once
-// Internal to the software arithmetic: the one rounding to nearest, ties to even, of an exact
-// (or jammed) 128-bit significand to the precision and exponent range of a format. Rounding to
-// a 64-bit extended significand and storing to a double both end here.
+// The one rounding to nearest, ties to even, of an exact (or jammed) 128-bit significand to the
+// precision and exponent range of a format. Rounding to a 64-bit extended significand and
+// storing to a double both end here.
 
+#include <bit>
 #include <cstdint>
 
 #include "numeric/control_word.h"
 #include "numeric/soft/unpacked.h"
 
 namespace numeric::soft {
+
+namespace {
 
 struct Format {
     int precision;    // significand bits, the integer bit included
@@ -70,6 +72,22 @@ constexpr Rounded roundToFormat(int exponent, uint128 significand, std::uint16_t
     }
     if ((kept & top) == 0) exponent = 0;
     return {exponent, static_cast<std::uint64_t>(kept)};
+}
+
+}  // namespace
+
+Extended roundToExtended(bool negative, int exponent, uint128 significand, std::uint16_t& flags) {
+    const Rounded rounded = roundToFormat<extendedFormat>(exponent, significand, flags);
+    return makeExtended(negative, rounded.exponent, rounded.significand);
+}
+
+double roundToDouble(bool negative, int exponent, uint128 significand, std::uint16_t& flags) {
+    const Rounded rounded = roundToFormat<doubleFormat>(exponent, significand, flags);
+    constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 52) - 1;
+    const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
+                               static_cast<std::uint64_t>(rounded.exponent) << 52 |
+                               (rounded.significand & fractionMask);
+    return std::bit_cast<double>(bits);
 }
 
 }  // namespace numeric::soft
