@@ -22,4 +22,11 @@ constexpr std::uint16_t reportableExceptions = invalidOperation | zeroDivide | o
 // significand; round to nearest, ties to even; affine infinity.
 constexpr std::uint16_t runControlWord = 0x1332;
 
+// The word of the steps that must round as the run's word does whatever word the caller has
+// installed (the scaling of the number texts, the run-time functions): 64-bit significand,
+// rounding to nearest, affine infinity, and the caller's exception masks.
+constexpr std::uint16_t precisionWord(std::uint16_t callerWord) {
+    return 0x1300 | (callerWord & 0x00FF);
+}
+
 }  // namespace numeric

@@ -5,7 +5,6 @@ namespace numeric::functions {
 
 namespace {
 
-constexpr std::uint16_t functionWordHighByte = 0x1300;
 constexpr std::uint16_t functionMasks = overflowException | underflowException | precisionException;
 
 // A failure becomes an error only when the caller's word reports the exception it stands for:
@@ -31,7 +30,7 @@ std::uint16_t errorCode(MathFailure failure) {
 
 FunctionFrame::FunctionFrame(Arithmetic& arithmetic)
     : arithmetic_(arithmetic), callerWord_(arithmetic.controlWord()) {
-    arithmetic_.setControlWord(functionWordHighByte | (callerWord_ & 0x00FF) | functionMasks);
+    arithmetic_.setControlWord(precisionWord(callerWord_) | functionMasks);
 }
 
 Extended FunctionFrame::finish(const Outcome& outcome) {
