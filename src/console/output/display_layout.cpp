@@ -7,7 +7,6 @@ namespace console {
 
 namespace {
 constexpr int mostPlaces = 16;
-constexpr int mostDigits = 16;
 
 char* writeFixed(const char* digits, int count, int exponent, char* out) {
     if (exponent >= count) {  // a whole number: no point
@@ -27,23 +26,22 @@ char* writeFixed(const char* digits, int count, int exponent, char* out) {
     return out - exponent + count;
 }
 
-// d1[.d2…dn]D±XX with at least two exponent digits. The 16 digits are copied whole, the
-// fixed-size copy being the cheap one; the exponent then overwrites what lies past dn.
+// d1[.d2…dn]D±XX, the exponent with two digits, or three from 100 on.
 char* writeExponent(const char* digits, int count, int exponent, char* out) {
-    out[0] = digits[0];
-    out[1] = '.';
-    std::memcpy(out + 2, digits + 1, mostDigits - 1);
-    out += count > 1 ? count + 1 : 1;
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        std::memcpy(out, digits + 1, count - 1);
+        out += count - 1;
+    }
     const int shown = exponent - 1;
     *out++ = 'D';
     *out++ = shown >= 0 ? '+' : '-';
-    // Three digits written, the hundreds then overwritten when they are 0: no branch.
     const int magnitude = std::abs(shown);
-    const int hundreds = magnitude >= 100;
-    out[0] = static_cast<char>('0' + magnitude / 100);
-    out[hundreds] = static_cast<char>('0' + magnitude / 10 % 10);
-    out[hundreds + 1] = static_cast<char>('0' + magnitude % 10);
-    return out + hundreds + 2;
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 }  // namespace
 

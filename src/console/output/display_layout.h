@@ -6,8 +6,8 @@
 
 namespace console {
 
-// The sign position, then digits[0..count) as 0.d1 d2 … × 10^exponent; returns the length.
-// For the exponent form, digits holds 16 characters and out 23, whatever the count.
+// The sign position, then digits[0..count) as 0.d1 d2 … × 10^exponent, into out; returns the
+// length.
 std::size_t layOutDisplayForm(char sign, const char* digits, int count, int exponent, char* out);
 
 }  // namespace console
