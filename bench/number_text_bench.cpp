@@ -1,6 +1,6 @@
 // The display form against snprintf("%.16G") and std::to_chars, the number conversion against
 // strtod and std::from_chars, on the same random doubles over every exponent. Each row reports
-// ns_per_number. The step-by-step rows run every extended step on an arithmetic; the software
+// ns_per_number. The rows of this system run every extended step on an arithmetic; the software
 // ones are named Soft so that they can be left out (--benchmark_filter=-Soft).
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include "console/input/decimal_number.h"
 #include "console/input/number_conversion.h"
 #include "console/output/display_form.h"
+#include "numeric/powers_of_ten.h"
+#include "numeric/scaling_steps.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
 
@@ -80,26 +82,13 @@ numeric::X87Arithmetic x87;
 #endif
 numeric::SoftArithmetic soft;
 
-void displayFormOn(benchmark::State& state, numeric::Arithmetic& arithmetic,
-                   numeric::StepPath path) {
+void DisplayForm(benchmark::State& state, numeric::Arithmetic& arithmetic) {
     arithmetic.reset();
     perNumber(state, randomDoubles(), [&](double value, char* text) {
-        return console::displayForm(arithmetic, value, text, path);
+        return console::displayForm(arithmetic, value, text);
     });
 }
 
-void DisplayForm_IntegerSteps(benchmark::State& state) {
-    displayFormOn(state, soft, numeric::StepPath::integerSteps);
-}
-#ifdef ARCSINE_HAS_X87
-void DisplayForm_X87Steps(benchmark::State& state) {
-    displayFormOn(state, x87, numeric::StepPath::arithmeticSteps);
-}
-BENCHMARK(DisplayForm_X87Steps);
-#endif
-void DisplayForm_SoftSteps(benchmark::State& state) {
-    displayFormOn(state, soft, numeric::StepPath::arithmeticSteps);
-}
 void Snprintf_16G(benchmark::State& state) {
     perNumber(state, randomDoubles(),
               [](double value, char* text) { return std::snprintf(text, 64, "%.16G", value); });
@@ -113,31 +102,21 @@ void ToChars_Shortest(benchmark::State& state) {
     perNumber(state, randomDoubles(),
               [](double value, char* text) { return std::to_chars(text, text + 64, value).ptr; });
 }
-BENCHMARK(DisplayForm_IntegerSteps);
-BENCHMARK(DisplayForm_SoftSteps);
+#ifdef ARCSINE_HAS_X87
+BENCHMARK_CAPTURE(DisplayForm, X87, x87);
+#endif
+BENCHMARK_CAPTURE(DisplayForm, Soft, soft);
 BENCHMARK(Snprintf_16G);
 BENCHMARK(ToChars_Precision16);
 BENCHMARK(ToChars_Shortest);
 
-void convertOn(benchmark::State& state, numeric::Arithmetic& arithmetic, numeric::StepPath path) {
+void Conversion(benchmark::State& state, numeric::Arithmetic& arithmetic) {
     arithmetic.reset();
     perText(state, [&](const std::string& text) {
-        return console::convertNumber(arithmetic, text.c_str(), 0, path).value;
+        return console::convertNumber(arithmetic, text.c_str(), 0).value;
     });
 }
 
-void Conversion_IntegerSteps(benchmark::State& state) {
-    convertOn(state, soft, numeric::StepPath::integerSteps);
-}
-#ifdef ARCSINE_HAS_X87
-void Conversion_X87Steps(benchmark::State& state) {
-    convertOn(state, x87, numeric::StepPath::arithmeticSteps);
-}
-BENCHMARK(Conversion_X87Steps);
-#endif
-void Conversion_SoftSteps(benchmark::State& state) {
-    convertOn(state, soft, numeric::StepPath::arithmeticSteps);
-}
 void Strtod(benchmark::State& state) {
     perText(state, [](const std::string& text) { return std::strtod(text.c_str(), nullptr); });
 }
@@ -148,8 +127,10 @@ void FromChars(benchmark::State& state) {
         return value;
     });
 }
-BENCHMARK(Conversion_IntegerSteps);
-BENCHMARK(Conversion_SoftSteps);
+#ifdef ARCSINE_HAS_X87
+BENCHMARK_CAPTURE(Conversion, X87, x87);
+#endif
+BENCHMARK_CAPTURE(Conversion, Soft, soft);
 BENCHMARK(Strtod);
 BENCHMARK(FromChars);
 
@@ -176,13 +157,15 @@ void Conversion_ReadingOnly(benchmark::State& state) {
         return read.digits + static_cast<std::uint64_t>(read.power);
     });
 }
-void Conversion_ProductsOnly(benchmark::State& state) {
+void Conversion_ProductsOnly(benchmark::State& state, numeric::Arithmetic& arithmetic) {
+    arithmetic.reset();
     const std::vector<console::DecimalText>& scanned = scannedTexts();
     for (auto _ : state) {
         for (const console::DecimalText& read : scanned) {
-            numeric::IntegerSteps steps;
-            const numeric::Extended start =
-                numeric::makeExtended(false, numeric::extendedBias, read.digits);
+            numeric::ScalingSteps steps(arithmetic);
+            const int shift = std::countl_zero(read.digits);
+            const numeric::Extended start = numeric::makeExtended(
+                false, numeric::extendedBias + 63 - shift, read.digits << shift);
             benchmark::DoNotOptimize(numeric::scaleByPowerOfTen(steps, start, read.power));
         }
     }
@@ -199,7 +182,9 @@ void Conversion_ProductsOnly(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // One product after another, each on the one before: the latency of one product.
-void Conversion_OneProduct(benchmark::State& state) {
+void Conversion_OneProduct(benchmark::State& state, numeric::Arithmetic& arithmetic) {
+    arithmetic.reset();
+    numeric::ScalingSteps steps(arithmetic);
     numeric::Extended value =
         numeric::makeExtended(false, numeric::extendedBias, 0x9234567890ABCDEF);
     const numeric::Extended up = numeric::powersOfTen[0][1][3],
@@ -208,8 +193,7 @@ void Conversion_OneProduct(benchmark::State& state) {
     for (auto _ : state) {
         numeric::Extended running = value;
         for (int i = 0; i < chain; i += 2) {
-            running =
-                numeric::IntegerSteps::multiply(numeric::IntegerSteps::multiply(running, up), down);
+            running = steps.multiply(steps.multiply(running, up), down);
         }
         value = running;
         benchmark::DoNotOptimize(value.significand);
@@ -217,8 +201,13 @@ void Conversion_OneProduct(benchmark::State& state) {
     state.counters["ns_per_product"] = benchmark::Counter(
         chain, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
 BENCHMARK(Conversion_ReadingOnly);
-BENCHMARK(Conversion_ProductsOnly);
-BENCHMARK(Conversion_OneProduct);
+#ifdef ARCSINE_HAS_X87
+BENCHMARK_CAPTURE(Conversion_ProductsOnly, X87, x87);
+BENCHMARK_CAPTURE(Conversion_OneProduct, X87, x87);
+#endif
+BENCHMARK_CAPTURE(Conversion_ProductsOnly, Soft, soft);
+BENCHMARK_CAPTURE(Conversion_OneProduct, Soft, soft);
 
 }  // namespace

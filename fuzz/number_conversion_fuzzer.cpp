@@ -1,6 +1,7 @@
 // Arbitrary bytes as a typed line, converted item after item as the prompted input does. The
 // conversion must stay inside the line, raise nothing but errors 6 and 13, and give the same
-// outcome on the integer steps and on the x87 steps; so must the display form of each value.
+// outcome on the x87 unit and on the software arithmetic; so must the display form of each
+// value. Without an x87 unit each item is converted and shown on the software arithmetic.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +17,12 @@ namespace {
 
 constexpr std::size_t longestLine = 255;
 
+numeric::SoftArithmetic soft;
 #ifdef ARCSINE_HAS_X87
-numeric::X87Arithmetic arithmetic;
+numeric::X87Arithmetic x87;
+numeric::Arithmetic& reference = x87;
 #else
-numeric::SoftArithmetic arithmetic;
+numeric::Arithmetic& reference = soft;  // the only arithmetic: compared with itself
 #endif
 
 struct Outcome {
@@ -27,9 +30,9 @@ struct Outcome {
     std::uint16_t error = 0;
 };
 
-Outcome convert(const char* line, std::size_t start, numeric::StepPath path) {
+Outcome convert(numeric::Arithmetic& arithmetic, const char* line, std::size_t start) {
     try {
-        return {console::convertNumber(arithmetic, line, start, path)};
+        return {console::convertNumber(arithmetic, line, start)};
     } catch (const errors::RunTimeError& error) {
         if (error.code() != errors::overflow && error.code() != errors::typeMismatch) std::abort();
         return {{}, error.code()};
@@ -41,18 +44,18 @@ void check(bool condition) {
 }
 
 void checkDisplayForm(double value) {
-    char fast[console::displayFormCapacity];
-    char steps[console::displayFormCapacity];
-    const std::size_t length = console::displayForm(arithmetic, value, fast);
-    check(length ==
-          console::displayForm(arithmetic, value, steps, numeric::StepPath::arithmeticSteps));
-    check(std::memcmp(fast, steps, length) == 0);
+    char hardware[console::displayFormCapacity];
+    char software[console::displayFormCapacity];
+    const std::size_t length = console::displayForm(reference, value, hardware);
+    check(length == console::displayForm(soft, value, software));
+    check(std::memcmp(hardware, software, length) == 0);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    arithmetic.reset();
+    reference.reset();
+    soft.reset();
     // The line buffer holds at most 255 characters and its 0 byte, here at the very end so
     // that a read past it is caught.
     const std::size_t length = size < longestLine ? size : longestLine;
@@ -63,23 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t start = 0;
     for (;;) {
-        const Outcome fast = convert(line, start, numeric::StepPath::integerSteps);
-        const Outcome steps = convert(line, start, numeric::StepPath::arithmeticSteps);
-        check(fast.error == steps.error);
-        if (fast.error != 0) break;
-        check(std::bit_cast<std::uint64_t>(fast.number.value) ==
-              std::bit_cast<std::uint64_t>(steps.number.value));
-        check(fast.number.end == steps.number.end &&
-              fast.number.terminator == steps.number.terminator);
-        check(fast.number.notInt32 == steps.number.notInt32);
-        check(fast.number.notInt16 == steps.number.notInt16);
-        check(fast.number.end > start || fast.number.terminator == 0);
-        check(fast.number.end <= characters);
-        checkDisplayForm(fast.number.value);
-        if (fast.number.terminator != ',') break;
-        start = fast.number.end;
+        const Outcome hardware = convert(reference, line, start);
+        const Outcome software = convert(soft, line, start);
+        check(hardware.error == software.error);
+        if (hardware.error != 0) break;
+        const console::ConvertedNumber& number = hardware.number;
+        check(std::bit_cast<std::uint64_t>(number.value) ==
+              std::bit_cast<std::uint64_t>(software.number.value));
+        check(number.end == software.number.end && number.terminator == software.number.terminator);
+        check(number.notInt32 == software.number.notInt32);
+        check(number.notInt16 == software.number.notInt16);
+        check(number.end > start || number.terminator == 0);
+        check(number.end <= characters);
+        checkDisplayForm(number.value);
+        if (number.terminator != ',') break;
+        start = number.end;
     }
-    check(arithmetic.controlWord() == numeric::runControlWord);
+    check(reference.controlWord() == numeric::runControlWord);
+    check(soft.controlWord() == numeric::runControlWord);
     delete[] line;
     return 0;
 }

@@ -44,4 +44,15 @@ const Extended powersOfTen[2][powerOfTenGroups][8] = {
     },
 };
 
+Extended scaleByPowerOfTen(ScalingSteps& steps, Extended value, int power) {
+    const bool negative = power < 0;
+    unsigned magnitude = negative ? -power : power;
+    for (int group = 0; magnitude != 0; ++group, magnitude >>= 3) {
+        if (const unsigned digit = magnitude & 7) {
+            value = steps.multiply(value, powersOfTen[negative][group][digit]);
+        }
+    }
+    return value;
+}
+
 }  // namespace numeric

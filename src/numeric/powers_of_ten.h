@@ -4,6 +4,7 @@
 // A power of ten below 384 in magnitude is reached with one product per nonzero octal digit.
 
 #include "numeric/extended.h"
+#include "numeric/scaling_steps.h"
 
 namespace numeric {
 
@@ -15,16 +16,6 @@ extern const Extended powersOfTen[2][powerOfTenGroups][8];
 
 // value × 10^power, |power| <= largestPowerOfTen: the products for the lowest octal digit of
 // |power| first, each rounded by the steps.
-template <class Steps>
-Extended scaleByPowerOfTen(Steps& steps, Extended value, int power) {
-    const bool negative = power < 0;
-    unsigned magnitude = negative ? -power : power;
-    for (int group = 0; magnitude != 0; ++group, magnitude >>= 3) {
-        if (const unsigned digit = magnitude & 7) {
-            value = steps.multiply(value, powersOfTen[negative][group][digit]);
-        }
-    }
-    return value;
-}
+Extended scaleByPowerOfTen(ScalingSteps& steps, Extended value, int power);
 
 }  // namespace numeric

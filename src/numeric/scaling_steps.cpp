@@ -2,16 +2,12 @@
 
 namespace numeric {
 
-namespace {
-constexpr std::uint16_t precisionControl = 0x1300;  // 64-bit significand, to nearest
-}  // namespace
-
-ArithmeticSteps::ArithmeticSteps(Arithmetic& arithmetic)
+ScalingSteps::ScalingSteps(Arithmetic& arithmetic)
     : arithmetic_(arithmetic), callerWord_(arithmetic.controlWord()) {
-    arithmetic_.setControlWord((callerWord_ & 0x00FF) | precisionControl);
+    arithmetic_.setControlWord(precisionWord(callerWord_));
 }
 
-ArithmeticSteps::~ArithmeticSteps() {
+ScalingSteps::~ScalingSteps() {
     arithmetic_.setControlWord(callerWord_);
 }
 

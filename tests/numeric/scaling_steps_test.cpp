@@ -1,6 +1,9 @@
-// The integer steps against the steps of each arithmetic, on the operands the number texts
-// meet: loads of every positive double, products of normal extended values, and stores from
-// the whole double range, subnormals and exact ties included.
+// The steps of the number texts on each arithmetic: they run under the precision word and give
+// the caller's word back; the products round once to 64 bits, carries and ties included, and
+// the stores round to nearest even down to the last subnormal. Where the machine has an x87
+// unit, the software arithmetic gives its bits on the operands the number texts meet: loads of
+// every positive double, products of normal extended values, and stores from the whole double
+// range.
 #include "numeric/scaling_steps.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "support/arithmetic_kinds.h"
 #include "support/number_text_support.h"
 
 namespace {
@@ -17,6 +21,74 @@ using number_text_support::bitsOf;
 using number_text_support::RandomDoubles;
 using numeric::Extended;
 
+class ScalingSteps : public testing_support::OnEachArithmetic {};
+
+// 1 + 2^-63 squared is 1 + 2^-62 + 2^-126: 1 + 2^-62 with a 64-bit significand, but 1 on the
+// x87 unit with the caller's 24-bit significand rounding toward zero.
+TEST_P(ScalingSteps, InstallThePrecisionWordAndRestoreTheCallers) {
+    arithmetic().setControlWord(0x0C3F);
+    const Extended a = numeric::makeExtended(false, 0x3FFF, numeric::integerBit | 1);
+    {
+        numeric::ScalingSteps steps(arithmetic());
+        EXPECT_EQ(arithmetic().controlWord(), 0x133F);
+        EXPECT_EQ(steps.multiply(a, a),
+                  numeric::makeExtended(false, 0x3FFF, numeric::integerBit | 2));
+    }
+    EXPECT_EQ(arithmetic().controlWord(), 0x0C3F);
+}
+
+// Products in [2^127 - 2^62, 2^127): the integer bit is bit 126 and the rounding carries into
+// bit 127, giving 2^63 with the exponent one higher.
+TEST_P(ScalingSteps, ARoundingCarryGivesTheNextPowerOfTwo) {
+    numeric::ScalingSteps steps(arithmetic());
+    using Wide = unsigned __int128;
+    for (std::uint64_t k = 1, carried = 0; carried < 1000; ++k) {
+        const std::uint64_t a = numeric::integerBit + k * 7919;
+        const auto b = static_cast<std::uint64_t>(((Wide{1} << 127) - 1) / a);
+        if ((Wide{a} * b) >> 62 != (Wide{1} << 65) - 1) continue;
+        ++carried;
+        const Extended x = numeric::makeExtended(false, 0x3FFF, a);
+        const Extended y = numeric::makeExtended(false, 0x3FFF, b);
+        ASSERT_EQ(steps.multiply(x, y), numeric::makeExtended(false, 0x4000, numeric::integerBit))
+            << std::hex << a << " " << b;
+    }
+}
+
+struct StoreCase {
+    const char* name;
+    int unbiasedExponent;
+    std::uint64_t significand;
+    std::uint64_t bits;
+};
+
+// value = significand × 2^(unbiasedExponent - 63).
+const StoreCase storeCases[] = {
+    {"tie to the even below", 0, 0x8000000000000400, 0x3FF0000000000000},
+    {"tie to the even above", 0, 0x8000000000000C00, 0x3FF0000000000002},
+    {"just above a tie", 0, 0x8000000000000401, 0x3FF0000000000001},
+    {"just below a tie", 0, 0x80000000000003FF, 0x3FF0000000000000},
+    {"carry into the next binade", 0, 0xFFFFFFFFFFFFFC00, 0x4000000000000000},
+    {"one and a half subnormal units", -1074, 0xC000000000000000, 2},
+    {"two and a half subnormal units", -1073, 0xA000000000000000, 2},
+    {"half a subnormal unit", -1075, 0x8000000000000000, 0},
+    {"just above half a subnormal unit", -1075, 0x8000000000000001, 1},
+    {"carry into the smallest normal", -1023, 0xFFFFFFFFFFFFF800, 0x0010000000000000},
+};
+
+TEST_P(ScalingSteps, StoresRoundToNearestEven) {
+    numeric::ScalingSteps steps(arithmetic());
+    for (const StoreCase& c : storeCases) {
+        const Extended value =
+            numeric::makeExtended(false, numeric::extendedBias + c.unbiasedExponent, c.significand);
+        EXPECT_EQ(bitsOf(steps.store(value)), c.bits) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arithmetics, ScalingSteps,
+                         testing::ValuesIn(testing_support::arithmeticKinds()),
+                         testing_support::kindName);
+
+#ifdef ARCSINE_HAS_X87
 constexpr int corpusSize = 200000;
 
 Extended randomExtended(std::mt19937_64& engine, int lowestExponent, int highestExponent) {
@@ -32,20 +104,25 @@ Extended nearTie(std::mt19937_64& engine, int exponent, int shift) {
     return numeric::makeExtended(false, exponent, kept | offsets[engine() % 3]);
 }
 
-void expectSameSteps(numeric::Arithmetic& arithmetic) {
-    numeric::ArithmeticSteps steps(arithmetic);
+TEST(ScalingSteps, SoftMatchesX87OnTheNumberTextOperands) {
+    numeric::X87Arithmetic x87;
+    numeric::SoftArithmetic soft;
+    x87.reset();
+    soft.reset();
+    numeric::ScalingSteps hardware(x87);
+    numeric::ScalingSteps software(soft);
     RandomDoubles doubles(7);
     for (int i = 0; i < corpusSize; ++i) {
         const double magnitude = std::fabs(doubles.next());
         if (magnitude == 0) continue;
-        ASSERT_EQ(numeric::IntegerSteps::load(magnitude), steps.load(magnitude)) << magnitude;
+        ASSERT_EQ(hardware.load(magnitude), software.load(magnitude)) << magnitude;
     }
     auto& engine = doubles.engine();
     for (int i = 0; i < corpusSize; ++i) {
         const Extended a = randomExtended(engine, 0x3000, 0x5000);
         const Extended b = randomExtended(engine, 0x3000, 0x5000);
-        ASSERT_EQ(numeric::IntegerSteps::multiply(a, b), steps.multiply(a, b));
-        ASSERT_EQ(numeric::IntegerSteps::atLeast(a, b), steps.atLeast(a, b));
+        ASSERT_EQ(hardware.multiply(a, b), software.multiply(a, b));
+        ASSERT_EQ(hardware.atLeast(a, b), software.atLeast(a, b));
     }
     // Operands with few bits set make products whose dropped half is an exact tie or close
     // to one, with and without the carry into a new power of two.
@@ -54,28 +131,14 @@ void expectSameSteps(numeric::Arithmetic& arithmetic) {
         const Extended a = randomExtended(engine, 0x3F00, 0x4100);
         const Extended b = numeric::makeExtended(
             false, 0x3FFF, numeric::integerBit | ((engine() % 4) << shift) | (engine() % 2));
-        ASSERT_EQ(numeric::IntegerSteps::multiply(a, b), steps.multiply(a, b));
+        ASSERT_EQ(hardware.multiply(a, b), software.multiply(a, b));
     }
     const Extended allOnes = numeric::makeExtended(false, 0x3FFF, ~std::uint64_t{0});
-    ASSERT_EQ(numeric::IntegerSteps::multiply(allOnes, allOnes), steps.multiply(allOnes, allOnes));
-    // Products in [2^127 - 2^62, 2^127): the integer bit is bit 126 and the rounding carries
-    // into bit 127, giving 2^63 with the exponent one higher.
-    using Wide = unsigned __int128;
-    for (std::uint64_t k = 1, carried = 0; carried < 1000; ++k) {
-        const std::uint64_t a = numeric::integerBit + k * 7919;
-        const auto b = static_cast<std::uint64_t>(((Wide{1} << 127) - 1) / a);
-        if ((Wide{a} * b) >> 62 != (Wide{1} << 65) - 1) continue;
-        ++carried;
-        const Extended x = numeric::makeExtended(false, 0x3FFF, a);
-        const Extended y = numeric::makeExtended(false, 0x3FFF, b);
-        ASSERT_EQ(numeric::IntegerSteps::multiply(x, y),
-                  numeric::makeExtended(false, 0x4000, numeric::integerBit));
-        ASSERT_EQ(numeric::IntegerSteps::multiply(x, y), steps.multiply(x, y));
-    }
+    ASSERT_EQ(hardware.multiply(allOnes, allOnes), software.multiply(allOnes, allOnes));
     const int extendedOf = numeric::extendedBias;
     for (int i = 0; i < corpusSize; ++i) {
         const Extended value = randomExtended(engine, extendedOf - 1140, extendedOf + 1023);
-        ASSERT_EQ(bitsOf(numeric::IntegerSteps::store(value)), bitsOf(steps.store(value)));
+        ASSERT_EQ(bitsOf(hardware.store(value)), bitsOf(software.store(value)));
     }
     // Normal results tie in the 11 low bits; subnormal ones further up, down to the last ones.
     for (int exponent = extendedOf - 1090; exponent <= extendedOf + 1023; ++exponent) {
@@ -84,39 +147,10 @@ void expectSameSteps(numeric::Arithmetic& arithmetic) {
         if (shift > 63) continue;
         for (int i = 0; i < 20; ++i) {
             const Extended value = nearTie(engine, exponent, shift);
-            ASSERT_EQ(bitsOf(numeric::IntegerSteps::store(value)), bitsOf(steps.store(value)))
+            ASSERT_EQ(bitsOf(hardware.store(value)), bitsOf(software.store(value)))
                 << std::hex << value.significand << " " << exponent;
         }
     }
-}
-
-#ifdef ARCSINE_HAS_X87
-TEST(IntegerSteps, MatchTheX87Steps) {
-    numeric::X87Arithmetic x87;
-    x87.reset();
-    expectSameSteps(x87);
-}
-#endif
-
-TEST(IntegerSteps, MatchTheSoftSteps) {
-    numeric::SoftArithmetic soft;
-    soft.reset();
-    expectSameSteps(soft);
-}
-
-// The precision word is the caller's masks with a 64-bit significand, rounding to nearest; the
-// caller's word comes back afterwards.
-#ifdef ARCSINE_HAS_X87
-TEST(ArithmeticSteps, SetThePrecisionWordAndRestoreTheCallers) {
-    numeric::X87Arithmetic x87;
-    x87.setControlWord(0x0F3F);  // 24-bit significand, rounding toward zero, all masked
-    {
-        numeric::ArithmeticSteps steps(x87);
-        EXPECT_EQ(x87.controlWord(), 0x133F);
-        const Extended a = steps.load(1.0 / 3.0), b = steps.load(1.0 / 7.0);
-        EXPECT_EQ(steps.multiply(a, b), numeric::IntegerSteps::multiply(a, b));
-    }
-    EXPECT_EQ(x87.controlWord(), 0x0F3F);
 }
 #endif
 

@@ -1,9 +1,13 @@
 #include "console/input/decimal_number.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <limits>
 
 #include "console/input/line_characters.h"
+#include "numeric/extended.h"
+#include "numeric/powers_of_ten.h"
+#include "numeric/scaling_steps.h"
 
 namespace console {
 
@@ -13,21 +17,14 @@ constexpr int smallestPower = -346;  // every nonzero 18-digit significand under
 constexpr int largestPower = 314;    // and overflows above it
 constexpr int exponentSaturation = 32767;
 
-// 10^0 to 10^17, the factors that pad a significand to 18 digits.
-constexpr auto paddingFactors = [] {
-    std::array<std::uint64_t, significantDigits> factors{};
-    std::uint64_t factor = 1;
-    for (std::uint64_t& entry : factors) {
-        entry = factor;
-        factor *= 10;
-    }
-    return factors;
-}();
+// 2^1024 - 2^970: the largest double plus half a unit in its last place.
+constexpr numeric::Extended overflowBound =
+    numeric::makeExtended(false, 0x43FE, 0xFFFFFFFFFFFFFC00);
 
-// Past an optional sign and the blanks after it. Without a branch on the sign: half the
-// numbers of a mixed set have one.
+// Past an optional sign and the blanks after it.
 const unsigned char* skipSign(const unsigned char* p) {
-    return skipInnerBlanks(p + (*p == '+' || *p == '-'));
+    if (*p == '+' || *p == '-') ++p;
+    return skipInnerBlanks(p);
 }
 
 // E or D, an optional sign and digits; saturates at 32767 in magnitude.
@@ -36,19 +33,6 @@ const unsigned char* scanExponent(const unsigned char* p, int& exponent) {
     const bool negative = *p == '-';
     p = skipSign(p);
     int value = 0;
-    // Up to three digits side by side are taken without a branch on how many there are: an
-    // exponent has one to three, as good as at random. A byte is read only after a digit.
-    if (const unsigned first = *p - '0'; first < 10) {
-        const unsigned second = p[1] - '0';
-        const unsigned two = second < 10;
-        const unsigned third = p[1 + two] - '0';
-        const unsigned three = two & (third < 10);
-        // The count picks the value by masks: a conditional here becomes a branch.
-        const unsigned twoMask = 0 - two, threeMask = 0 - three;
-        const unsigned upToTwo = (first & ~twoMask) | ((first * 10 + second) & twoMask);
-        value = static_cast<int>((upToTwo & ~threeMask) | ((upToTwo * 10 + third) & threeMask));
-        p = skipInnerBlanks(p + 1 + two + three);
-    }
     for (; isDecimalDigit(*p); p = skipInnerBlanks(p + 1)) {
         value = value > exponentSaturation / 10
                     ? exponentSaturation
@@ -66,33 +50,11 @@ struct Significand {
     int scale = -significantDigits;
 };
 
-// Four digits from p on, while all four are kept: one dependent multiplication for the four
-// instead of one for each. Each byte is read only once the one before it is a digit.
-template <bool beforePoint>
-const unsigned char* readFours(const unsigned char* p, Significand& significand) {
-    while (significand.kept <= significantDigits - 4) {
-        unsigned four = 0;
-        for (int i = 0; i < 4; ++i) {
-            const unsigned digit = p[i] - '0';
-            if (digit >= 10) return p;
-            four = four * 10 + digit;
-        }
-        significand.digits = significand.digits * 10000 + four;
-        significand.kept += 4;
-        significand.scale += 4 * beforePoint;
-        p += 4;
-    }
-    return p;
-}
-
 // Digits and inner blanks up to anything else; a digit before the point moves the point one
 // place right. Further digits than 18 are cut.
-template <bool beforePoint>
-const unsigned char* readDigits(const unsigned char* p, Significand& significand, bool& anyDigit) {
+const unsigned char* readDigits(const unsigned char* p, bool beforePoint, Significand& significand,
+                                bool& anyDigit) {
     for (;; ++p) {
-        const unsigned char* const before = p;
-        p = readFours<beforePoint>(p, significand);
-        anyDigit |= p != before;
         if (const unsigned digit = *p - '0'; digit < 10) {
             anyDigit = true;
             significand.scale += beforePoint;
@@ -104,6 +66,14 @@ const unsigned char* readDigits(const unsigned char* p, Significand& significand
             return p;
         }
     }
+}
+
+// The integer reading: sign and digits up to the first non-digit.
+void classifyInteger(const DecimalText& text, NumberText& result) {
+    const std::uint64_t limit32 = text.negative ? 0x80000000u : 0x7FFFFFFFu;
+    const std::uint64_t limit16 = text.negative ? 0x8000u : 0x7FFFu;
+    result.notInt32 = !text.integerForm || text.integer > limit32;
+    result.notInt16 = result.notInt32 || text.integer > limit16;
 }
 
 }  // namespace
@@ -129,11 +99,11 @@ const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
         }
     }
     if (!point) {
-        p = readDigits<true>(p, significand, anyDigit);
+        p = readDigits(p, true, significand, anyDigit);
         point = *p == '.';
         if (point) ++p;
     }
-    p = readDigits<false>(p, significand, anyDigit);
+    p = readDigits(p, false, significand, anyDigit);
     // A second point is consumed only when no digit came before it.
     if (*p == '.' && !anyDigit) p = skipInnerBlanks(p + 1);
 
@@ -146,10 +116,30 @@ const unsigned char* scanDecimal(const unsigned char* p, DecimalText& text) {
     text.integer = significand.digits;
     text.nonzero = significand.kept > 0;
     if (text.nonzero) {
-        text.digits = significand.digits * paddingFactors[significantDigits - significand.kept];
+        text.digits = significand.digits;  // padded with zeros to 18 digits
+        for (int kept = significand.kept; kept < significantDigits; ++kept) text.digits *= 10;
         text.power = std::clamp(exponent + significand.scale, smallestPower, largestPower);
     }
     return p;
+}
+
+NumberText decimalValue(numeric::Arithmetic& arithmetic, const DecimalText& text) {
+    NumberText result;
+    classifyInteger(text, result);
+    if (!text.nonzero) return result;  // +0 whatever the sign
+    const int shift = std::countl_zero(text.digits);
+    const numeric::Extended exact =
+        numeric::makeExtended(false, numeric::extendedBias + 63 - shift, text.digits << shift);
+    numeric::ScalingSteps steps(arithmetic);
+    const numeric::Extended scaled = numeric::scaleByPowerOfTen(steps, exact, text.power);
+    if (steps.atLeast(scaled, overflowBound)) {
+        result.overflow = true;
+        result.value = std::numeric_limits<double>::infinity();
+    } else {
+        result.value = steps.store(scaled);
+    }
+    if (text.negative) result.value = -result.value;  // an underflowed zero keeps the sign
+    return result;
 }
 
 }  // namespace console

@@ -10,18 +10,6 @@
 namespace console {
 
 namespace {
-// Fills the number in place: on a conversion this short, copying it back would show.
-void decimalNumber(numeric::Arithmetic& arithmetic, const DecimalText& text, numeric::StepPath path,
-                   NumberText& number) {
-    if (path == numeric::StepPath::integerSteps) {
-        numeric::IntegerSteps steps;
-        decimalValue(steps, text, number);
-    } else {
-        numeric::ArithmeticSteps steps(arithmetic);
-        decimalValue(steps, text, number);
-    }
-}
-
 // The suffix is the very next character: a decimal number has taken the blanks after it, a
 // radix number has not.
 const unsigned char* applySuffix(const unsigned char* p, const NumberText& number) {
@@ -41,8 +29,8 @@ const unsigned char* applySuffix(const unsigned char* p, const NumberText& numbe
 }
 }  // namespace
 
-ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line, std::size_t start,
-                              numeric::StepPath path) {
+ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line,
+                              std::size_t start) {
     const auto* begin = reinterpret_cast<const unsigned char*>(line);
     const unsigned char* p = skipOuterBlanks(begin + start);
     NumberText number;
@@ -51,7 +39,7 @@ ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line,
     } else {
         DecimalText text;
         p = scanDecimal(p, text);
-        decimalNumber(arithmetic, text, path, number);
+        number = decimalValue(arithmetic, text);
     }
     p = applySuffix(p, number);
     if (number.overflow) errors::raiseError(errors::overflow);

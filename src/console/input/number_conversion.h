@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "numeric/arithmetic.h"
-#include "numeric/scaling_steps.h"
 
 namespace console {
 
@@ -19,9 +18,8 @@ struct ConvertedNumber {
     std::size_t end = 0;   // after the terminator; at the line's 0 byte when that is the terminator
 };
 
-// line: the line buffer, its characters ended by a 0 byte; start indexes it. The path is chosen
-// only by tests and benchmarks: the integer steps give what the arithmetic's own steps give.
-ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line, std::size_t start,
-                              numeric::StepPath path = numeric::StepPath::integerSteps);
+// line: the line buffer, its characters ended by a 0 byte; start indexes it. A decimal number
+// is scaled on the arithmetic under the precision word; the caller's word is restored.
+ConvertedNumber convertNumber(numeric::Arithmetic& arithmetic, const char* line, std::size_t start);
 
 }  // namespace console

@@ -24,24 +24,14 @@ std::size_t layOutNotFinite(std::uint64_t bits, char sign, char* out) {
                                                    : "1#NAN";
     return layOutDisplayForm(sign, text, 5, 1, out);
 }
-
-DecimalDigits digitsOf(numeric::Arithmetic& arithmetic, double magnitude, numeric::StepPath path) {
-    if (path == numeric::StepPath::integerSteps) {
-        numeric::IntegerSteps steps;
-        return displayDigits(steps, magnitude);
-    }
-    numeric::ArithmeticSteps steps(arithmetic);
-    return displayDigits(steps, magnitude);
-}
 }  // namespace
 
-std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out,
-                        numeric::StepPath path) {
+std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     if ((bits << 1) == 0) return layOutDisplayForm(' ', "0", 1, 1, out);  // -0 too
     const char sign = (bits >> 63) != 0 ? '-' : ' ';
     if ((bits & exponentField) == exponentField) return layOutNotFinite(bits, sign, out);
-    const DecimalDigits digits = digitsOf(arithmetic, std::fabs(value), path);
+    const DecimalDigits digits = displayDigits(arithmetic, std::fabs(value));
     return layOutDisplayForm(sign, digits.digits, digits.count, digits.exponent, out);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "numeric/arithmetic.h"
-#include "numeric/scaling_steps.h"
 
 namespace console {
 
@@ -14,11 +13,9 @@ namespace console {
 constexpr std::size_t displayFormCapacity = 23;
 
 // Writes the form into out (displayFormCapacity characters at least, no terminating 0) and
-// returns its length. The scaling runs on the integer steps, which give the digits that the
-// arithmetic's own steps give, or on the arithmetic itself: tests and benchmarks choose the
-// path to compare the two.
-std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out,
-                        numeric::StepPath path = numeric::StepPath::integerSteps);
+// returns its length. The scaling runs on the arithmetic under the precision word; the
+// caller's word is restored.
+std::size_t displayForm(numeric::Arithmetic& arithmetic, double value, char* out);
 
 // The form as a text, for the callers that keep it.
 std::string displayForm(numeric::Arithmetic& arithmetic, double value);

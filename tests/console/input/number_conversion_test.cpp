@@ -12,6 +12,7 @@
 #include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "support/arithmetic_kinds.h"
 #include "support/number_text_support.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using console::ConvertedNumber;
 using number_text_support::bitsOf;
 using number_text_support::RandomDoubles;
-using numeric::StepPath;
 
 // A conversion's whole outcome: its result, or the error it raised.
 struct Outcome {
@@ -27,19 +27,12 @@ struct Outcome {
     std::uint16_t error = 0;
 };
 
-Outcome convert(numeric::Arithmetic& arithmetic, const std::string& line, StepPath path,
-                std::size_t start = 0) {
+Outcome convert(numeric::Arithmetic& arithmetic, const std::string& line, std::size_t start = 0) {
     try {
-        return {console::convertNumber(arithmetic, line.c_str(), start, path)};
+        return {console::convertNumber(arithmetic, line.c_str(), start)};
     } catch (const errors::RunTimeError& error) {
         return {{}, error.code()};
     }
-}
-
-bool sameOutcome(const Outcome& a, const Outcome& b) {
-    return a.error == b.error && bitsOf(a.number.value) == bitsOf(b.number.value) &&
-           a.number.notInt32 == b.number.notInt32 && a.number.notInt16 == b.number.notInt16 &&
-           a.number.terminator == b.number.terminator && a.number.end == b.number.end;
 }
 
 struct ValueCase {
@@ -108,9 +101,9 @@ const ValueCase valueCases[] = {
     {"abc", 0.0, 'A'},
 };
 
-void expectValueTable(numeric::Arithmetic& arithmetic, StepPath path) {
+void expectValueTable(numeric::Arithmetic& arithmetic) {
     for (const ValueCase& c : valueCases) {
-        const Outcome outcome = convert(arithmetic, c.line, path);
+        const Outcome outcome = convert(arithmetic, c.line);
         EXPECT_EQ(outcome.error, 0) << c.line;
         EXPECT_EQ(bitsOf(outcome.number.value), bitsOf(c.value)) << "«" << c.line << "»";
         EXPECT_EQ(outcome.number.terminator, c.terminator) << c.line;
@@ -148,33 +141,30 @@ const ErrorCase errorCases[] = {
     {"&H123456789&", errors::typeMismatch},
 };
 
-void expectErrorTable(numeric::Arithmetic& arithmetic, StepPath path) {
+void expectErrorTable(numeric::Arithmetic& arithmetic) {
     for (const ErrorCase& c : errorCases) {
-        EXPECT_EQ(convert(arithmetic, c.line, path).error, c.error) << c.line;
+        EXPECT_EQ(convert(arithmetic, c.line).error, c.error) << c.line;
     }
 }
 
-#ifdef ARCSINE_HAS_X87
-TEST(NumberConversion, TablesOnTheIntegerSteps) {
-    numeric::X87Arithmetic x87;
-    expectValueTable(x87, StepPath::integerSteps);
-    expectErrorTable(x87, StepPath::integerSteps);
+class NumberConversion : public testing_support::OnEachArithmetic {};
+
+TEST_P(NumberConversion, Tables) {
+    expectValueTable(arithmetic());
+    expectErrorTable(arithmetic());
+    EXPECT_EQ(arithmetic().controlWord(), numeric::runControlWord);
 }
 
-TEST(NumberConversion, TablesOnTheX87Steps) {
-    numeric::X87Arithmetic x87;
-    x87.reset();
-    expectValueTable(x87, StepPath::arithmeticSteps);
-    expectErrorTable(x87, StepPath::arithmeticSteps);
-    EXPECT_EQ(x87.controlWord(), numeric::runControlWord);
-}
-#endif
-
-TEST(NumberConversion, TablesOnTheSoftSteps) {
-    numeric::SoftArithmetic soft;
-    soft.reset();
-    expectValueTable(soft, StepPath::arithmeticSteps);
-    expectErrorTable(soft, StepPath::arithmeticSteps);
+// The scaling runs under the precision word, whatever word the caller has installed: on the x87
+// unit a 24-bit significand rounding toward zero would change the values (the software
+// arithmetic keeps to the one precision and rounding). The caller's word comes back, on the
+// error path too.
+TEST_P(NumberConversion, TheCallersWordDoesNotReachTheValue) {
+    constexpr std::uint16_t callersWord = 0x0C3F;
+    arithmetic().setControlWord(callersWord);
+    expectValueTable(arithmetic());
+    expectErrorTable(arithmetic());
+    EXPECT_EQ(arithmetic().controlWord(), callersWord);
 }
 
 struct FlagCase {
@@ -183,7 +173,7 @@ struct FlagCase {
     bool notInt16;
 };
 
-TEST(NumberConversion, IntegerFlags) {
+TEST_P(NumberConversion, IntegerFlags) {
     const FlagCase cases[] = {
         {"5", false, false},          {"-32768", false, false},
         {"32768", false, true},       {"2147483647", false, true},
@@ -194,9 +184,8 @@ TEST(NumberConversion, IntegerFlags) {
         {"&H8000&", false, true},     {"&HFFFFFFFF", true, true},
         {"&H-80000000", false, true}, {"&H", true, true},
     };
-    numeric::SoftArithmetic unused;  // the integer steps never call it
     for (const FlagCase& c : cases) {
-        const ConvertedNumber number = convert(unused, c.line, StepPath::integerSteps).number;
+        const ConvertedNumber number = convert(arithmetic(), c.line).number;
         EXPECT_EQ(number.notInt32, c.notInt32) << c.line;
         EXPECT_EQ(number.notInt16, c.notInt16) << c.line;
     }
@@ -204,15 +193,14 @@ TEST(NumberConversion, IntegerFlags) {
 
 // The end lies after the terminator, but never past the line's 0 byte, so that the items of
 // one line can be converted one after another.
-TEST(NumberConversion, EndPositions) {
-    numeric::SoftArithmetic unused;
+TEST_P(NumberConversion, EndPositions) {
     const std::string line = " 1 , &H2%, 3E1 ";
-    const ConvertedNumber first = convert(unused, line, StepPath::integerSteps).number;
+    const ConvertedNumber first = convert(arithmetic(), line).number;
     EXPECT_EQ(first.end, 4u);
-    const ConvertedNumber second = convert(unused, line, StepPath::integerSteps, first.end).number;
+    const ConvertedNumber second = convert(arithmetic(), line, first.end).number;
     EXPECT_EQ(second.value, 2.0);
     EXPECT_EQ(second.end, 10u);
-    const ConvertedNumber third = convert(unused, line, StepPath::integerSteps, second.end).number;
+    const ConvertedNumber third = convert(arithmetic(), line, second.end).number;
     EXPECT_EQ(third.value, 30.0);
     EXPECT_EQ(third.terminator, 0);
     EXPECT_EQ(third.end, line.size());
@@ -246,51 +234,50 @@ std::vector<std::string> randomTexts(int count) {
     return texts;
 }
 
-void expectIntegerStepsMatch(numeric::Arithmetic& arithmetic) {
-    arithmetic.reset();
+// Whatever the text, the conversion ends inside the line, raises only "Overflow" or "Type
+// mismatch", and gives the caller's word back.
+TEST_P(NumberConversion, RandomTextsEndInsideTheLine) {
     for (const std::string& text : randomTexts(300000)) {
-        ASSERT_TRUE(sameOutcome(convert(arithmetic, text, StepPath::integerSteps),
-                                convert(arithmetic, text, StepPath::arithmeticSteps)))
-            << "«" << text << "»";
+        const Outcome outcome = convert(arithmetic(), text);
+        if (outcome.error != 0) {
+            ASSERT_TRUE(outcome.error == errors::overflow || outcome.error == errors::typeMismatch)
+                << "«" << text << "» " << outcome.error;
+        } else {
+            ASSERT_LE(outcome.number.end, text.size()) << "«" << text << "»";
+        }
+        ASSERT_EQ(arithmetic().controlWord(), numeric::runControlWord) << "«" << text << "»";
     }
 }
 
 #ifdef ARCSINE_HAS_X87
-TEST(NumberConversion, IntegerStepsMatchTheX87Steps) {
-    numeric::X87Arithmetic x87;
-    expectIntegerStepsMatch(x87);
+bool sameOutcome(const Outcome& a, const Outcome& b) {
+    return a.error == b.error && bitsOf(a.number.value) == bitsOf(b.number.value) &&
+           a.number.notInt32 == b.number.notInt32 && a.number.notInt16 == b.number.notInt16 &&
+           a.number.terminator == b.number.terminator && a.number.end == b.number.end;
 }
 
-TEST(NumberConversion, SoftAndX87StepsConvertIdentically) {
+TEST(NumberConversion, SoftAndX87ConvertIdentically) {
     numeric::X87Arithmetic x87;
     numeric::SoftArithmetic soft;
     x87.reset();
     soft.reset();
     for (const std::string& text : randomTexts(300000)) {
-        ASSERT_TRUE(sameOutcome(convert(x87, text, StepPath::arithmeticSteps),
-                                convert(soft, text, StepPath::arithmeticSteps)))
-            << "«" << text << "»";
+        ASSERT_TRUE(sameOutcome(convert(x87, text), convert(soft, text))) << "«" << text << "»";
     }
 }
 #endif
-
-TEST(NumberConversion, IntegerStepsMatchTheSoftSteps) {
-    numeric::SoftArithmetic soft;
-    expectIntegerStepsMatch(soft);
-}
 
 // The display form read back: its 16 digits stand within 0.5002 units of the 16th digit of x
 // (the cut's addend) plus the scaling's three roundings, and the conversion adds the rounding
 // of its own scaling and half a unit in the last place of the double y. Bound tested:
 // |y − x| <= 0.505 × 10^(E−16) + ½ ulp(y), E the decimal exponent of the form.
-TEST(NumberConversion, DisplayFormReadsBackWithin16DigitPrecision) {
-    numeric::SoftArithmetic unused;
+TEST_P(NumberConversion, DisplayFormReadsBackWithin16DigitPrecision) {
     RandomDoubles random(17);
     for (int i = 0; i < 500000; ++i) {
         const double x = random.next();
         if (x == 0) continue;
-        const std::string form = console::displayForm(unused, x);
-        const double y = convert(unused, form, StepPath::integerSteps).number.value;
+        const std::string form = console::displayForm(arithmetic(), x);
+        const double y = convert(arithmetic(), form).number.value;
         // E − 1 is the exponent of the first digit: floor(log10 |x|), or one more after a carry.
         const int firstDigit = static_cast<int>(std::floor(std::log10(std::fabs(y))));
         const long double unit = std::pow(10.0L, firstDigit + 1 - 16);
@@ -299,5 +286,9 @@ TEST(NumberConversion, DisplayFormReadsBackWithin16DigitPrecision) {
             << std::hexfloat << x << " " << form;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Arithmetics, NumberConversion,
+                         testing::ValuesIn(testing_support::arithmeticKinds()),
+                         testing_support::kindName);
 
 }  // namespace

@@ -9,16 +9,16 @@
 
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "support/arithmetic_kinds.h"
 #include "support/number_text_support.h"
 
 namespace {
 
 using number_text_support::RandomDoubles;
-using numeric::StepPath;
 
-std::string formOf(numeric::Arithmetic& arithmetic, double value, StepPath path) {
+std::string formOf(numeric::Arithmetic& arithmetic, double value) {
     char text[console::displayFormCapacity];
-    return std::string(text, console::displayForm(arithmetic, value, text, path));
+    return std::string(text, console::displayForm(arithmetic, value, text));
 }
 
 struct FormCase {
@@ -73,12 +73,6 @@ const FormCase formCases[] = {
     {std::bit_cast<double>(0xFFF0000000000001ull), "-1.#NAN"},
 };
 
-void expectFormTable(numeric::Arithmetic& arithmetic, StepPath path) {
-    for (const FormCase& c : formCases) {
-        EXPECT_EQ(formOf(arithmetic, c.value, path), c.form) << std::hexfloat << c.value;
-    }
-}
-
 // Doubles where the scaling decides: next to the rounding boundary beyond the 16th digit (the
 // nearest doubles to 16 digits followed by 5) and next to every power of ten.
 std::vector<double> boundaryCorpus() {
@@ -102,72 +96,64 @@ std::vector<double> boundaryCorpus() {
     return values;
 }
 
-#ifdef ARCSINE_HAS_X87
-TEST(DisplayForm, TableOnTheIntegerSteps) {
-    numeric::X87Arithmetic x87;
-    expectFormTable(x87, StepPath::integerSteps);
-}
+class DisplayForm : public testing_support::OnEachArithmetic {};
 
-TEST(DisplayForm, TableOnTheX87Steps) {
-    numeric::X87Arithmetic x87;
-    x87.reset();
-    expectFormTable(x87, StepPath::arithmeticSteps);
-}
-#endif
-
-TEST(DisplayForm, TableOnTheSoftSteps) {
-    numeric::SoftArithmetic soft;
-    soft.reset();
-    expectFormTable(soft, StepPath::arithmeticSteps);
-}
-
-TEST(DisplayForm, StringFormIsTheBufferForm) {
-    numeric::SoftArithmetic unused;  // the integer steps never call it
-    EXPECT_EQ(console::displayForm(unused, -0.015), "-.015");
-}
-
-void expectIntegerStepsMatch(numeric::Arithmetic& arithmetic, int randomCount) {
-    arithmetic.reset();
-    for (double value : boundaryCorpus()) {
-        ASSERT_EQ(formOf(arithmetic, value, StepPath::integerSteps),
-                  formOf(arithmetic, value, StepPath::arithmeticSteps))
-            << std::hexfloat << value;
+TEST_P(DisplayForm, Table) {
+    for (const FormCase& c : formCases) {
+        EXPECT_EQ(formOf(arithmetic(), c.value), c.form) << std::hexfloat << c.value;
     }
+    EXPECT_EQ(arithmetic().controlWord(), numeric::runControlWord);
+}
+
+// The scaling runs under the precision word, whatever word the caller has installed: on the x87
+// unit a 24-bit significand rounding toward zero would change the digits (the software
+// arithmetic keeps to the one precision and rounding). The caller's word comes back.
+TEST_P(DisplayForm, TheCallersWordDoesNotReachTheDigits) {
+    constexpr std::uint16_t callersWord = 0x0C3F;
+    arithmetic().setControlWord(callersWord);
+    for (const FormCase& c : formCases) {
+        EXPECT_EQ(formOf(arithmetic(), c.value), c.form) << std::hexfloat << c.value;
+        ASSERT_EQ(arithmetic().controlWord(), callersWord);
+    }
+}
+
+TEST_P(DisplayForm, StringFormIsTheBufferForm) {
+    EXPECT_EQ(console::displayForm(arithmetic(), -0.015), "-.015");
+}
+
+// Every form fits the capacity, next to the rounding boundary as on random doubles.
+TEST_P(DisplayForm, FormsFitTheCapacity) {
+    std::vector<double> values = boundaryCorpus();
     RandomDoubles random(5);
-    for (int i = 0; i < randomCount; ++i) {
-        const double value = random.next();
-        const std::string fast = formOf(arithmetic, value, StepPath::integerSteps);
-        ASSERT_EQ(fast, formOf(arithmetic, value, StepPath::arithmeticSteps))
-            << std::hexfloat << value;
-        ASSERT_LE(fast.size(), console::displayFormCapacity);
+    for (int i = 0; i < 1000000; ++i) values.push_back(random.next());
+    for (double value : values) {
+        const std::string form = formOf(arithmetic(), value);
+        ASSERT_LE(form.size(), console::displayFormCapacity) << std::hexfloat << value;
+        ASSERT_GE(form.size(), 2u) << std::hexfloat << value;
     }
-    EXPECT_EQ(arithmetic.controlWord(), numeric::runControlWord);
+    EXPECT_EQ(arithmetic().controlWord(), numeric::runControlWord);
 }
 
+INSTANTIATE_TEST_SUITE_P(Arithmetics, DisplayForm,
+                         testing::ValuesIn(testing_support::arithmeticKinds()),
+                         testing_support::kindName);
+
+// The two arithmetics give the same digits next to the rounding boundary and on random doubles.
 #ifdef ARCSINE_HAS_X87
-TEST(DisplayForm, IntegerStepsMatchTheX87Steps) {
-    numeric::X87Arithmetic x87;
-    expectIntegerStepsMatch(x87, 1000000);
-}
-
-TEST(DisplayForm, SoftAndX87StepsGiveIdenticalTexts) {
+TEST(DisplayForm, SoftAndX87GiveIdenticalTexts) {
     numeric::X87Arithmetic x87;
     numeric::SoftArithmetic soft;
     x87.reset();
     soft.reset();
+    for (double value : boundaryCorpus()) {
+        ASSERT_EQ(formOf(x87, value), formOf(soft, value)) << std::hexfloat << value;
+    }
     RandomDoubles random(3);
     for (int i = 0; i < 2000000; ++i) {
         const double value = random.next();
-        ASSERT_EQ(formOf(x87, value, StepPath::arithmeticSteps),
-                  formOf(soft, value, StepPath::arithmeticSteps))
-            << std::hexfloat << value;
+        ASSERT_EQ(formOf(x87, value), formOf(soft, value)) << std::hexfloat << value;
     }
 }
 #endif
-
-TEST(DisplayForm, IntegerStepsMatchTheSoftSteps) {
-    numeric::SoftArithmetic soft;
-    expectIntegerStepsMatch(soft, 1000000);
-}
 
 }  // namespace
