@@ -41,11 +41,11 @@ TEST_P(ScalingSteps, InstallThePrecisionWordAndRestoreTheCallers) {
 // bit 127, giving 2^63 with the exponent one higher.
 TEST_P(ScalingSteps, ARoundingCarryGivesTheNextPowerOfTwo) {
     numeric::ScalingSteps steps(arithmetic());
-    using Wide = unsigned __int128;
+    using uint128 = unsigned __int128;
     for (std::uint64_t k = 1, carried = 0; carried < 1000; ++k) {
         const std::uint64_t a = numeric::integerBit + k * 7919;
-        const auto b = static_cast<std::uint64_t>(((Wide{1} << 127) - 1) / a);
-        if ((Wide{a} * b) >> 62 != (Wide{1} << 65) - 1) continue;
+        const auto b = static_cast<std::uint64_t>(((uint128{1} << 127) - 1) / a);
+        if ((uint128{a} * b) >> 62 != (uint128{1} << 65) - 1) continue;
         ++carried;
         const Extended x = numeric::makeExtended(false, 0x3FFF, a);
         const Extended y = numeric::makeExtended(false, 0x3FFF, b);

@@ -9,13 +9,13 @@
 namespace console {
 
 namespace {
-using Wide = unsigned __int128;
+using uint128 = unsigned __int128;
 
 // 1 - 922 × 2^-64: a scaled value this close to 1 rounds up to 1, so it is moved down a decade.
 constexpr numeric::Extended scalingLimit = numeric::makeExtended(false, 0x3FFE, 0xFFFFFFFFFFFFFC66);
 constexpr numeric::Extended oneTenth = numeric::makeExtended(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
-constexpr Wide addendUnits = 922;  // the rounding addend in units of 2^-64
+constexpr uint128 addendUnits = 922;  // the rounding addend in units of 2^-64
 constexpr std::uint64_t tenToThe16 = 10000000000000000;
 
 // The digits of s, 0.1 <= s < 1 up to the scaling, with the rounding addend added exactly.
@@ -24,7 +24,8 @@ DecimalDigits cutDigits(numeric::Extended scaled, int exponent) {
     // 922 × 2^-64. So (scaled + addend) × 10^16 = (significand + 922 × 2^(k-1)) × 10^16 /
     // 2^(63 + k), formed exactly in 128 bits; the floor is the high half shifted by k - 1.
     const int k = numeric::extendedBias - scaled.biasedExponent();
-    const Wide sum = Wide{scaled.significand} * tenToThe16 + (addendUnits * tenToThe16 << (k - 1));
+    const uint128 sum =
+        uint128{scaled.significand} * tenToThe16 + (addendUnits * tenToThe16 << (k - 1));
     std::uint64_t digits = static_cast<std::uint64_t>(sum >> 64) >> (k - 1);
 
     DecimalDigits result;
