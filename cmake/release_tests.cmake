@@ -6,7 +6,7 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 target_sources(process_tests PRIVATE tests/process/support/shell_run.cpp
-                                     tests/process/app/documented_examples.cpp)
+                                     tests/process/support/app/documented_examples.cpp)
 target_compile_definitions(process_tests PRIVATE ARCSINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 find_program(GROFF groff ${test_requirement})

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Holds the tests' folders to the folders of the code they test: a test of src/X/... lives in
 # tests/X/, or in tests/process/X/ when it starts processes. A test is placed by the headers of
-# src/ it includes, itself or through a fixture of the test tree (the shared helpers under a
-# support/ folder place nothing): its folder is the folder of one of them, or the parent of
-# several it spans, as a test of both arithmetics sits in tests/numeric/. A test that reaches no
-# header of src/ (it runs the built program) need only sit in a folder that src/ has. Names
-# every misplaced test and fails.
+# src/ it includes, itself or through a helper of the test tree. The helpers live under a
+# support/ folder: one in a folder named as a folder of src/ (support/console/output/) is a
+# fixture of that code and places the tests that include it; the shared ones place nothing.
+# A test's folder is the folder of one of them, or the parent of several it spans, as a test of
+# both arithmetics sits in tests/numeric/. A test that reaches no header of src/ (it runs the
+# built program) need only sit in a folder that src/ has. Names every misplaced test and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +28,19 @@ source_folders() {  # file
         file=$(resolve "$1" "$name")
         case "$file" in
             src/*) dirname "${file#src/}" ;;
-            */support/*) ;;
+            */support/*) fixture_folders "$file" ;;
             tests/*) source_folders "$file" ;;
         esac
     done
+}
+
+# The folders a helper places its tests in: those of a fixture, none for a shared helper.
+fixture_folders() {  # helper
+    local mirrored
+    mirrored=$(dirname "${1#*/support/}")
+    if [ "$mirrored" != . ] && [ -d "src/$mirrored" ]; then
+        source_folders "$1"
+    fi
 }
 
 misplaced=0

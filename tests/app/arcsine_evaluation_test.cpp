@@ -156,11 +156,13 @@ TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
 INSTANTIATE_TEST_SUITE_P(X87, ArcsineEvaluation,
                          testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
                              return std::make_unique<numeric::X87Arithmetic>();
-                         }));
+                         }),
+                         [](const auto&) { return "X87"; });
 #endif
 INSTANTIATE_TEST_SUITE_P(Soft, ArcsineEvaluation,
                          testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
                              return std::make_unique<numeric::SoftArithmetic>();
-                         }));
+                         }),
+                         [](const auto&) { return "Soft"; });
 
 }  // namespace

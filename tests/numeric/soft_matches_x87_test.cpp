@@ -13,9 +13,9 @@
 #include <string>
 
 #include "errors/run_time_error.h"
-#include "numeric/edge_biased_operands.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
+#include "support/numeric/edge_biased_operands.h"
 
 #ifdef ARCSINE_HAS_X87
 

@@ -18,6 +18,7 @@ using platform::sim::SimPlatform;
 using testing_support::FixedSelector;
 
 struct SelectionCase {
+    std::string name;
     std::vector<std::string> environment;
     std::string echoed;
     bool software;
@@ -44,15 +45,20 @@ TEST_P(SelectArithmetic, EchoesTheSwitchValueAndAsksForTheSoftwareArithmetic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, SelectArithmetic,
-    testing::Values(SelectionCase{{}, "", false},
-                    SelectionCase{{"PATH=/bin", "HOME=/root"}, "", false},
-                    SelectionCase{{"NO87=   on"}, "on\r\n", true},
-                    SelectionCase{{"NO87="}, "", true}, SelectionCase{{"NO87=    "}, "", true},
-                    SelectionCase{{"NO87= a b "}, "a b \r\n", true},
-                    SelectionCase{{"TERM=xterm", "NO87=x", "NO87=y"}, "x\r\n", true},
-                    SelectionCase{{"no87=on"}, "", false}, SelectionCase{{" NO87=on"}, "", false},
-                    SelectionCase{{"XNO87=on"}, "", false}, SelectionCase{{"NO87"}, "", false},
-                    SelectionCase{{"NO87 =on"}, "", false}));
+    testing::Values(SelectionCase{"NoEnvironment", {}, "", false},
+                    SelectionCase{"OtherVariables", {"PATH=/bin", "HOME=/root"}, "", false},
+                    SelectionCase{"SwitchOn", {"NO87=   on"}, "on\r\n", true},
+                    SelectionCase{"SwitchEmpty", {"NO87="}, "", true},
+                    SelectionCase{"SwitchBlank", {"NO87=    "}, "", true},
+                    SelectionCase{"SwitchWithBlanks", {"NO87= a b "}, "a b \r\n", true},
+                    SelectionCase{
+                        "FirstOfTwoSwitches", {"TERM=xterm", "NO87=x", "NO87=y"}, "x\r\n", true},
+                    SelectionCase{"LowerCaseName", {"no87=on"}, "", false},
+                    SelectionCase{"BlankBeforeName", {" NO87=on"}, "", false},
+                    SelectionCase{"LongerName", {"XNO87=on"}, "", false},
+                    SelectionCase{"NameWithoutValue", {"NO87"}, "", false},
+                    SelectionCase{"BlankBeforeEquals", {"NO87 =on"}, "", false}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(SelectArithmetic, ASelectorThatInstallsNothingGivesNoArithmeticAfterTheEcho) {
     SimPlatform sim;

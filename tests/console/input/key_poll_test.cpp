@@ -15,6 +15,7 @@ namespace pc = platform::pc;
 namespace scan = platform::pc::scan;
 
 struct PollCase {
+    std::string name;
     std::vector<KeyRecord> keys;
     KeyText text;
 };
@@ -22,8 +23,8 @@ struct PollCase {
 constexpr KeyRecord letterA = pc::typed('a');
 
 // An extended key: its text is the character 0 and its scan code.
-PollCase extendedCase(std::uint8_t scanCode) {
-    return {{{scanCode, 0}}, KeyText{'\0', static_cast<char>(scanCode)}};
+PollCase extendedCase(const std::string& name, std::uint8_t scanCode) {
+    return {name, {{scanCode, 0}}, KeyText{'\0', static_cast<char>(scanCode)}};
 }
 
 class KeyboardPoll : public ::testing::TestWithParam<PollCase> {};
@@ -36,21 +37,26 @@ TEST_P(KeyboardPoll, GivesTheKeyText) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyPoll, KeyboardPoll,
-    ::testing::Values(PollCase{{}, ""}, PollCase{{letterA}, "a"},
+    ::testing::Values(PollCase{"NoKey", {}, ""}, PollCase{"Letter", {letterA}, "a"},
                       // Ctrl-C stays the character 3; Esc, Enter, Backspace are characters.
-                      PollCase{{pc::withControl('c')}, "\x03"},
-                      PollCase{{{scan::escape, 0x1B}}, "\x1b"},
-                      PollCase{{{scan::enter, '\r'}}, "\r"},
-                      PollCase{{{scan::backspace, '\b'}}, "\b"}, PollCase{{{0, 0xFF}}, "\xff"},
-                      PollCase{{{0, 0x80}}, "\x80"},
+                      PollCase{"CtrlC", {pc::withControl('c')}, "\x03"},
+                      PollCase{"Esc", {{scan::escape, 0x1B}}, "\x1b"},
+                      PollCase{"Enter", {{scan::enter, '\r'}}, "\r"},
+                      PollCase{"Backspace", {{scan::backspace, '\b'}}, "\b"},
+                      PollCase{"Character255", {{0, 0xFF}}, "\xff"},
+                      PollCase{"Character128", {{0, 0x80}}, "\x80"},
                       // Extended keys: the character 0 and the key's scan code.
-                      extendedCase(scan::f1), extendedCase(scan::up), extendedCase(scan::del),
-                      extendedCase(pc::scanCodeOf('a')), extendedCase(scan::pageUp),
-                      extendedCase(scan::shiftF1), extendedCase(scan::f12),
+                      extendedCase("F1", scan::f1), extendedCase("Up", scan::up),
+                      extendedCase("Delete", scan::del), extendedCase("AltA", pc::scanCodeOf('a')),
+                      extendedCase("PageUp", scan::pageUp), extendedCase("ShiftF1", scan::shiftF1),
+                      extendedCase("F12", scan::f12),
                       // Ctrl-Break is dropped and the next waiting key taken.
-                      PollCase{{{0, 0}}, ""}, PollCase{{{0, 0}, letterA}, "a"},
+                      PollCase{"CtrlBreakAlone", {{0, 0}}, ""},
+                      PollCase{"CtrlBreakThenLetter", {{0, 0}, letterA}, "a"},
                       // Discarded keys count as no key and are gone.
-                      PollCase{{{0, 0xFD}, letterA}, ""}, PollCase{{{scan::f10 + 1, 0}}, ""}));
+                      PollCase{"DiscardedCharacterThenLetter", {{0, 0xFD}, letterA}, ""},
+                      PollCase{"DiscardedScanCode", {{scan::f10 + 1, 0}}, ""}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(KeyPoll, ConsumesTheKey) {
     platform::sim::SimPlatform sim;

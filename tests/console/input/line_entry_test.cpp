@@ -2,7 +2,8 @@
 // console's cursor after the entry and the warning beeps out.
 #include <gtest/gtest.h>
 
-#include "line_entry_fixture.h"
+#include "support/case_name.h"
+#include "support/console/input/line_entry_fixture.h"
 
 namespace console::testing {
 namespace {
@@ -273,11 +274,7 @@ TEST_P(EntryTable, ShowsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, EntryTable, ::testing::ValuesIn(entryCases()),
                          [](const auto& test) {
-                             std::string name;
-                             for (char c : test.param.name) {
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             }
-                             return name;
+                             return testing_support::caseName(test.param.name);
                          });
 
 // Type-ahead is applied in batches of up to 16: a pasted text that would pass the limit loses
@@ -524,7 +521,9 @@ TEST_P(RedirectionTable, RoutesTheEcho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEntry, RedirectionTable, ::testing::ValuesIn(redirectionCases()),
-                         [](const auto& test) { return "case" + std::to_string(test.index); });
+                         [](const auto& test) {
+                             return testing_support::caseName(test.param.name);
+                         });
 
 }  // namespace
 }  // namespace console::testing

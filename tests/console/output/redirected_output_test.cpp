@@ -1,7 +1,7 @@
 // Console output with standard output redirected: the bytes written and the output column.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "support/console/output/console_fixture.h"
 
 namespace console::testing {
 namespace {

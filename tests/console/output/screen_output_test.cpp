@@ -2,7 +2,8 @@
 // columns: the rows it shows afterwards, the platform cursor and the console's own column.
 #include <gtest/gtest.h>
 
-#include "console_fixture.h"
+#include "support/case_name.h"
+#include "support/console/output/console_fixture.h"
 
 namespace console::testing {
 namespace {
@@ -203,7 +204,8 @@ TEST_P(ScreenOutput, Table) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ScreenOutput, ::testing::Values(80, 40));
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenOutput, ::testing::Values(80, 40),
+                         testing_support::columnsName);
 
 TEST(ScreenOutput, CellsGetTheTextAttribute) {
     SimConsole fixture({80, 25}, {1, 1});

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "numeric/functions/function_test_support.h"
+#include "support/numeric/functions/function_test_support.h"
 
 namespace function_test {
 namespace {

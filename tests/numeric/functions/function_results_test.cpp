@@ -1,13 +1,45 @@
 // Results of pow, atan and log: the ones fixed exactly compare bit for bit, the others compare
 // with the correctly rounded MPFR value.
 
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
 #include <cmath>
 #include <vector>
 
-#include "numeric/functions/function_test_support.h"
+#include "support/numeric/functions/function_test_support.h"
 
 namespace function_test {
 namespace {
+
+// An MPFR number of the given precision, freed at the end of its scope.
+class Real {
+  public:
+    explicit Real(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
+    explicit Real(Extended value) : Real() {
+        mpfr_set_uj(value_, value.significand, MPFR_RNDN);
+        const int biased = value.biasedExponent() == 0 ? 1 : value.biasedExponent();
+        mpfr_mul_2si(value_, value_, biased - numeric::extendedBias - 63, MPFR_RNDN);
+        if (value.negative()) mpfr_neg(value_, value_, MPFR_RNDN);
+    }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    ~Real() { mpfr_clear(value_); }
+    mpfr_ptr get() { return value_; }
+    mpfr_srcptr get() const { return value_; }
+
+  private:
+    mpfr_t value_;
+};
+
+// |result - reference| in units of the last place of an extended value near the reference.
+inline double ulpDistance(Extended result, const Real& reference) {
+    Real difference;
+    mpfr_sub(difference.get(), Real(result).get(), reference.get(), MPFR_RNDN);
+    mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
+    mpfr_mul_2si(difference.get(), difference.get(), 64 - mpfr_get_exp(reference.get()), MPFR_RNDN);
+    return mpfr_get_d(difference.get(), MPFR_RNDN);
+}
 
 struct ExactCase {
     const char* name;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/terminfo_entry.h"
-#include "terminfo_entry_fixture.h"
+#include "support/platform/posix/terminfo_entry_fixture.h"
 
 namespace platform::posix {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/pc_key_codes.h"
 #include "platform/posix/terminfo_entry.h"
 #include "platform/posix/terminfo_keys.h"
-#include "terminfo_entry_fixture.h"
+#include "support/platform/posix/terminfo_entry_fixture.h"
 
 namespace platform::posix {
 namespace {

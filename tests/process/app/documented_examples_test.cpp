@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/documented_examples.h"
+#include "support/app/documented_examples.h"
 #include "support/shell_run.h"
 
 namespace app::testing {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_on_pty.h"
+#include "support/app/program_on_pty.h"
 #include "support/program_run.h"
 #include "support/tmux.h"
 

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_on_pty.h"
+#include "support/app/program_on_pty.h"
 #include "support/program_run.h"
 
 namespace app::testing {

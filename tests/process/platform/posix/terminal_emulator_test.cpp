@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/output/console_fixture.h"
 #include "platform/posix/posix_platform.h"
+#include "support/case_name.h"
+#include "support/console/output/console_fixture.h"
 #include "support/pty_run.h"
 #include "support/tmux.h"
 
@@ -100,7 +101,8 @@ TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TerminalEmulator, ::testing::Values(80, 40));
+INSTANTIATE_TEST_SUITE_P(Widths, TerminalEmulator, ::testing::Values(80, 40),
+                         testing_support::columnsName);
 
 }  // namespace
 }  // namespace platform::testing

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/windows/console_driver_run.h"
+#include "support/platform/windows/console_driver_run.h"
 
 namespace platform::windows::testing {
 namespace {

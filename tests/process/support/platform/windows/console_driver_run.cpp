@@ -1,4 +1,4 @@
-#include "platform/windows/console_driver_run.h"
+#include "support/platform/windows/console_driver_run.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

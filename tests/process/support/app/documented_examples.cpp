@@ -1,4 +1,4 @@
-#include "app/documented_examples.h"
+#include "support/app/documented_examples.h"
 
 #include <sstream>
 #include <utility>

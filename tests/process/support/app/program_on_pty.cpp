@@ -1,4 +1,4 @@
-#include "app/program_on_pty.h"
+#include "support/app/program_on_pty.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "numeric/edge_biased_operands.h"
+#include "support/numeric/edge_biased_operands.h"
 
 #include <bit>
 

@@ -1,11 +1,9 @@
 #pragma once
-// Shared by the tests of pow, atan and log: extended values from doubles, the MPFR reference
-// with its distance in units of the last extended place, and the instantiation of a suite of
-// cases on each arithmetic (X87 where the machine has one, Soft everywhere), so that either
-// can be filtered by name.
+// Shared by the tests of pow, atan and log: extended values from doubles, the calls and their
+// outcomes, and the instantiation of a suite of cases on each arithmetic (X87 where the machine has
+// one, Soft everywhere), so that either can be filtered by name.
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <cmath>
 #include <cstdint>
@@ -61,35 +59,6 @@ inline Extended fromDouble(double value) {
     const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     return makeExtended(negative, exponent - 1 + numeric::extendedBias, significand);
-}
-
-// An MPFR number of the given precision, freed at the end of its scope.
-class Real {
-  public:
-    explicit Real(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
-    explicit Real(Extended value) : Real() {
-        mpfr_set_uj(value_, value.significand, MPFR_RNDN);
-        const int biased = value.biasedExponent() == 0 ? 1 : value.biasedExponent();
-        mpfr_mul_2si(value_, value_, biased - numeric::extendedBias - 63, MPFR_RNDN);
-        if (value.negative()) mpfr_neg(value_, value_, MPFR_RNDN);
-    }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    ~Real() { mpfr_clear(value_); }
-    mpfr_ptr get() { return value_; }
-    mpfr_srcptr get() const { return value_; }
-
-  private:
-    mpfr_t value_;
-};
-
-// |result - reference| in units of the last place of an extended value near the reference.
-inline double ulpDistance(Extended result, const Real& reference) {
-    Real difference;
-    mpfr_sub(difference.get(), Real(result).get(), reference.get(), MPFR_RNDN);
-    mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
-    mpfr_mul_2si(difference.get(), difference.get(), 64 - mpfr_get_exp(reference.get()), MPFR_RNDN);
-    return mpfr_get_d(difference.get(), MPFR_RNDN);
 }
 
 // The code of the run-time error that the action raises; nothing when it returns.
