@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/app/program_on_pty.h"
+#include "support/process_state.h"
 #include "support/program_run.h"
 
 namespace app::testing {
@@ -67,22 +68,21 @@ TEST(ProgramSignals, EndingSignalsEndByTheSignalWithTheTerminalGivenBack) {
 // SIGINT is Ctrl-Break: the break report in the entry; the final wait drops it and still
 // waits for a key after a while; the error wait takes it as its key. Each ends with exit code 0.
 TEST(ProgramSignals, InterruptIsTheBreakKey) {
-    using namespace std::chrono_literals;
     struct InterruptCase {
         const Phase& phase;
-        std::chrono::milliseconds settle;  // after the signal
-        std::vector<PtyStep> after;        // the steps after that
+        bool waitsOn;                // after the signal, for a key
+        std::vector<PtyStep> after;  // the steps after that
         bool breakReport;
     };
     const InterruptCase cases[] = {
-        {phases[0], 0ms, {{"*Break*", ""}, {hit, "k"}}, true},
-        {phases[1], 100ms, {{"", "k"}}, false},
-        {phases[2], 0ms, {}, false},
+        {phases[0], false, {{"*Break*", ""}, {hit, "k"}}, true},
+        {phases[1], true, {{"", "k"}}, false},
+        {phases[2], false, {}, false},
     };
     for (const InterruptCase& c : cases) {
         SCOPED_TRACE(c.phase.name);
         std::vector<PtyStep> steps = c.phase.reach;
-        steps.push_back({c.phase.shown, "", SIGINT, c.settle});
+        steps.push_back({c.phase.shown, "", SIGINT, c.waitsOn});
         steps.insert(steps.end(), c.after.begin(), c.after.end());
         ScriptRun run = runProgramOnPty({}, steps);
         EXPECT_EQ(run.stepsDone, steps.size()) << run.result.output;
@@ -99,7 +99,6 @@ TEST(ProgramSignals, InterruptIsTheBreakKey) {
 // typed ahead is the break key of the entry as any key typed ahead is a key, and a SIGINT from
 // outside waits for the entry, the next read: neither ends the process by the signal.
 TEST(ProgramSignals, BreakDuringTheStartUpReachesTheEntry) {
-    using namespace std::chrono_literals;
     struct StartUpCase {
         std::string name;
         std::string reply;  // the keys typed before the answer, and the answer
@@ -111,7 +110,7 @@ TEST(ProgramSignals, BreakDuringTheStartUpReachesTheEntry) {
         {"12 and Ctrl-C typed ahead", "12\x03" + answer, {}, "Input x? 12*Break*"},
         {"a SIGINT before the answer",
          "",
-         {{"\x1b[6n", "", SIGINT, 30ms}, {"", answer}},
+         {{"\x1b[6n", "", SIGINT, true}, {"", answer}},
          "Input x? *Break*"},
     };
     for (const StartUpCase& c : cases) {
@@ -219,7 +218,7 @@ StopRun stopAndContinue(bool asJob) {
     StopRun stop;
     PtyRun pty;
     pty.asJob = asJob;
-    int stage = 0, quietSpells = 0;
+    int stage = 0;
     const std::vector<PtyStep> finish = {{request, "k"}};
     std::size_t searchFrom = 0;
     pty.drive = [&](const PtyControl& control, const std::string& output) {
@@ -235,7 +234,8 @@ StopRun stopAndContinue(bool asJob) {
             case 1:
                 if (shows("0.")) kill(control.pid, SIGTSTP), stage = 2;
                 break;
-            case 2:  // a job stops; a process group the kernel does not stop goes on at once
+            case 2:  // a job stops; a process group the kernel does not stop takes the signal
+                     // and waits for the rest of the number
                 if (stopped(control.pid)) {
                     stop.stoppedSeen = true;
                     tcgetattr(control.slave, &stop.whileStopped);
@@ -244,7 +244,8 @@ StopRun stopAndContinue(bool asJob) {
                     tcsetattr(control.slave, TCSANOW, &cooked);
                     kill(control.pid, SIGCONT);
                     stage = 3;
-                } else if (!asJob && ++quietSpells == 5) {
+                } else if (!asJob && !testing_support::signalPending(control.pid, SIGTSTP) &&
+                           testing_support::waitsForInputWithoutLimit(control.pid)) {
                     stage = 3;
                 }
                 break;

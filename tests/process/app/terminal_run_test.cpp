@@ -2,12 +2,11 @@
 // its keys, and compares the rows a person sees, the exit code and the terminal modes after.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+#include "support/process_state.h"
 #include "support/tmux.h"
 
 namespace {
@@ -39,14 +38,13 @@ struct TerminalCase {
 
 const std::string hit = "Hit any key to return to system";
 
-// Types each step's keys once the pane shows its text.
-// The error wait discards keys typed during its pause: it is given time before the key.
+// Types each step's keys once the pane shows its text and the program waits for a key: the
+// error wait discards the keys typed during its pause, before its wait.
 ::testing::AssertionResult typeSteps(Tmux& tmux, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
-        if (!tmux.waitFor(step.waitFor)) {
+        if (!tmux.waitFor(step.waitFor) || !tmux.waitForKeyWait()) {
             return ::testing::AssertionFailure() << step.waitFor << "\n" << tmux.pane();
         }
-        if (step.waitFor == hit) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         tmux.sendKeys(step.keys);
     }
     return ::testing::AssertionSuccess();
@@ -79,7 +77,8 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         Tmux tmux;
         const std::string before = tmux.file(".before"), after = tmux.file(".after");
         tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
-                           programPath() + "; echo exit=$?; stty -g > " + after + "; sleep 30");
+                           programPath() + "; echo exit=$?; stty -g > " + after +
+                           "; sleep infinity");
         ASSERT_TRUE(typeSteps(tmux, c.steps));
         ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
         std::string expected;
@@ -87,9 +86,7 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         expected += "exit=0\n";
         EXPECT_EQ(tmux.pane().substr(0, expected.size()), expected);
         // The terminal is given back as it was found.
-        for (int attempt = 0; attempt < 100 && contents(after).empty(); ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        EXPECT_TRUE(testing_support::waitUntil([&] { return contents(after).ends_with("\n"); }));
         EXPECT_EQ(contents(after), contents(before));
         EXPECT_EQ(
             tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
@@ -147,7 +144,7 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
         Tmux tmux;
         tmux.start(80, "printf '\\033[H\\033[2J'; i=1; while [ $i -le " +
                            std::to_string(c.linesAbove) + " ]; do echo l$i; i=$((i+1)); done; " +
-                           "LANG=C.UTF-8 " + programPath() + "; echo exit=$?; sleep 30");
+                           "LANG=C.UTF-8 " + programPath() + "; echo exit=$?; sleep infinity");
         const Step& last = c.steps.back();
         ASSERT_TRUE(typeSteps(tmux, {c.steps.begin(), c.steps.end() - 1}));
         ASSERT_TRUE(tmux.waitFor(last.waitFor)) << tmux.pane();

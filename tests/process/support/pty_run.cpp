@@ -14,13 +14,14 @@
 #include <iterator>
 
 #include "support/child_signals.h"
+#include "support/process_state.h"
 
 namespace platform::testing {
 
 namespace {
 
 // A child that hangs is killed after this long, and the run fails instead of blocking.
-constexpr long runLimitMilliseconds = 10000;
+constexpr long runLimitMilliseconds = 60000;
 
 long millisecondsNow() {
     timespec now{};
@@ -101,11 +102,10 @@ void typeBeforeStart(int master, int slave, const std::string& keys) {
     if (keys.empty()) return;
     ssize_t ignored = write(master, keys.data(), keys.size());
     (void)ignored;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    testing_support::waitUntil([slave] {
         int queued = 0;
-        if (ioctl(slave, FIONREAD, &queued) == 0 && queued > 0) return;
-        usleep(10000);
-    }
+        return ioctl(slave, FIONREAD, &queued) == 0 && queued > 0;
+    });
 }
 
 }  // namespace

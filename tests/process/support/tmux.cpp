@@ -3,18 +3,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+
+#include "support/process_state.h"
 
 namespace testing_support {
-
-namespace {
-constexpr auto pollInterval = std::chrono::milliseconds(20);
-constexpr int pollAttempts = 250;
-}  // namespace
 
 Tmux::Tmux() : socket_("arcsine-test-" + std::to_string(getpid())), file_("/tmp/" + socket_) {}
 
@@ -36,12 +31,8 @@ bool Tmux::available() {
 
 bool Tmux::show(int columns, const std::string& bytes, int rows) {
     std::ofstream(file(".bin"), std::ios::binary) << bytes << "\x1b]2;shown\x07";
-    start(columns, "cat " + file(".bin") + "; sleep 30", rows);
-    for (int attempt = 0; attempt < pollAttempts; ++attempt) {
-        if (run("display -p '#{pane_title}'") == "shown\n") return true;
-        std::this_thread::sleep_for(pollInterval);
-    }
-    return false;
+    start(columns, "cat " + file(".bin") + "; sleep infinity", rows);
+    return waitUntil([&] { return run("display -p '#{pane_title}'") == "shown\n"; });
 }
 
 void Tmux::start(int columns, const std::string& command, int rows) {
@@ -55,11 +46,16 @@ void Tmux::sendKeys(const std::string& keys) {
 }
 
 bool Tmux::waitFor(const std::string& text) {
-    for (int attempt = 0; attempt < pollAttempts; ++attempt) {
-        if (pane().find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(pollInterval);
-    }
-    return false;
+    return waitUntil([&] { return pane().find(text) != std::string::npos; });
+}
+
+// The pane runs a shell, and the shell the program.
+bool Tmux::waitForKeyWait() {
+    const pid_t shell = std::atoi(run("display -p '#{pane_pid}'").c_str());
+    return waitUntil([&] {
+        const pid_t program = childOf(shell);
+        return program != 0 && waitsForInputWithoutLimit(program);
+    });
 }
 
 std::string Tmux::pane() {

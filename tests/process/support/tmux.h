@@ -23,8 +23,10 @@ class Tmux {
     void start(int columns, const std::string& command, int rows = 25);
     // tmux send-keys arguments, such as "0.5 Enter" or "C-c".
     void sendKeys(const std::string& keys);
-    // Waits up to a few seconds for the text to appear in the pane; false when it did not.
+    // Waits for the text to appear in the pane; false when it did not (waitUntil).
     bool waitFor(const std::string& text);
+    // Waits until the program that the pane's shell runs waits for a key.
+    bool waitForKeyWait();
     std::string pane();
 
     std::string run(const std::string& command);

@@ -3,11 +3,10 @@
 // program in the pane is this test binary again, running the harness below.
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "platform/sim/sim_platform.h"
+#include "support/process_state.h"
 #include "support/sim_keys.h"
 #include "support/tmux.h"
 
@@ -34,9 +34,9 @@ std::string describe(KeyRecord key) {
     return std::to_string(key.scanCode) + ":" + std::to_string(key.character) + " ";
 }
 
-// The pane's program: reads keys up to Enter ("keys"), or enters one line after a prompt
-// ("entry"), writes what it got to the result file, and waits for one more key so that the
-// screen can be looked at.
+// The pane's program: reads keys up to Enter ("keys"), adding each to the file of the keys
+// read, or enters one line after a prompt ("entry"); writes what it got to the result file, and
+// waits for one more key so that the screen can be looked at.
 void runHarness(const std::string& request) {
     const std::string mode = request.substr(0, request.find(':'));
     const std::string resultFile = request.substr(request.find(':') + 1);
@@ -50,7 +50,10 @@ void runHarness(const std::string& request) {
     std::string result;
     std::ofstream(resultFile + ".ready") << "ready";
     if (mode == "keys") {
-        for (KeyRecord key{}; key != enterKey;) result += describe(key = platform.readKey());
+        for (KeyRecord key{}; key != enterKey;) {
+            result += describe(key = platform.readKey());
+            std::ofstream(resultFile + ".keys", std::ios::app) << describe(key);
+        }
     } else {
         for (char c : std::string("? ")) console.put(static_cast<std::uint8_t>(c));
         console::LineEntry entry(console, platform, flags);
@@ -70,11 +73,7 @@ TEST(TerminalHarness, RunsInAPane) {
 }
 
 bool waitForFile(const std::string& name) {
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        if (std::ifstream(name)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return testing_support::waitUntil([&] { return std::ifstream(name).good(); });
 }
 
 std::string contents(const std::string& name) {
@@ -83,27 +82,33 @@ std::string contents(const std::string& name) {
     return text.str();
 }
 
-// Each group of tmux key names goes in one send-keys, with a pause after it, so that an Esc
-// is not taken as the start of the next key's sequence.
+// A group of tmux key names goes in one send-keys. In the keys mode each group waits until the
+// harness has read the keys of the groups before it, so that an Esc is never taken as the start
+// of the next key's sequence; the line entry has no Esc, and its keys go in one stream.
+struct KeyGroup {
+    std::string names;
+    std::size_t keys;  // how many keys the names make
+};
+
 class Pane {
   public:
     Pane(int columns, const std::string& mode)
         : result_("/tmp/arcsine-pane-" + std::to_string(getpid()) + "-" + mode) {
-        std::remove(result_.c_str());
-        std::remove((result_ + ".ready").c_str());
+        removeFiles();
         tmux_.start(columns, std::string("env ") + harnessVariable + "=" + mode + ":" + result_ +
                                  " /proc/" + std::to_string(getpid()) +
-                                 "/exe --gtest_filter=TerminalHarness.RunsInAPane; sleep 30");
+                                 "/exe --gtest_filter=TerminalHarness.RunsInAPane; sleep infinity");
     }
-    ~Pane() {
-        std::remove(result_.c_str());
-        std::remove((result_ + ".ready").c_str());
-    }
-    std::optional<std::string> type(const std::vector<std::string>& groups) {
+    ~Pane() { removeFiles(); }
+    std::optional<std::string> type(const std::vector<KeyGroup>& groups) {
         if (!waitForFile(result_ + ".ready")) return std::nullopt;
-        for (const std::string& keys : groups) {
-            tmux_.run("send-keys " + keys);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        std::size_t typed = 0;
+        for (const KeyGroup& group : groups) {
+            if (!testing_support::waitUntil([&] { return keysRead() >= typed; })) {
+                return std::nullopt;
+            }
+            tmux_.run("send-keys " + group.names);
+            typed += group.keys;
         }
         if (!waitForFile(result_)) return std::nullopt;
         return contents(result_);
@@ -113,6 +118,15 @@ class Pane {
     void finish() { tmux_.run("send-keys x"); }
 
   private:
+    // The keys the harness has read in the keys mode, as each is described by a space.
+    std::size_t keysRead() {
+        const std::string read = contents(result_ + ".keys");
+        return static_cast<std::size_t>(std::count(read.begin(), read.end(), ' '));
+    }
+    void removeFiles() {
+        for (const char* suffix : {"", ".ready", ".keys"}) std::remove((result_ + suffix).c_str());
+    }
+
     Tmux tmux_;
     std::string result_;
 };
@@ -161,15 +175,16 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
     };
     // Esc goes alone; the other names share a send-keys up to the next literal character,
     // which needs one of its own.
-    std::vector<std::string> groups = {"Escape"};
+    std::vector<KeyGroup> groups = {{"Escape", 1}};
     std::string expected = describe({scan::escape, 0x1B});
     bool joinable = false;
     for (const auto& [name, record] : keys) {
         const bool literal = name.starts_with("-l");
         if (literal || !joinable) {
-            groups.push_back(name);
+            groups.push_back({name, 1});
         } else {
-            groups.back() += " " + name;
+            groups.back().names += " " + name;
+            ++groups.back().keys;
         }
         joinable = !literal;
         expected += describe(record);
@@ -208,8 +223,8 @@ TEST(KeysInTerminal, TheLineEntryShowsWhatTheModelShows) {
                           KeyRecord{0, 'y'}, left, left, enterKey}) {
         keys.push_back(key);
     }
-    const std::vector<std::string> groups = {digits, "Home Right Right DC IC x End C-Left BSpace y",
-                                             "Left Left Enter"};
+    const std::vector<KeyGroup> groups = {
+        {digits + " Home Right Right DC IC x End C-Left BSpace y Left Left Enter", 0}};
     for (int columns : {80, 40}) {
         SCOPED_TRACE(columns);
         Pane pane(columns, "entry" + std::to_string(columns));

@@ -5,12 +5,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_platform.h"
+#include "platform/posix/terminal_keyboard.h"
+#include "support/process_state.h"
 #include "support/pty_run.h"
 
 extern char** environ;
@@ -112,18 +113,24 @@ TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
     EXPECT_EQ(result.output.substr(ready, result.output.find("ready1") - ready), "ready0 \a\a");
 }
 
-// A slow link delivers the bytes of a character far apart, each much later than the Esc wait: the
-// character still arrives whole.
+// A slow link delivers the bytes of a character far apart, each only once the keyboard has read
+// the ones before and waits for more, longer than the Esc wait: the character still arrives
+// whole.
 TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
     PtyRun run;
-    bool typed = false;
-    run.drive = [&typed](const PtyControl& control, const std::string& output) {
-        if (typed || output.find("ready") == std::string::npos) return;
-        typed = true;
-        for (const char* piece : {"\xe2", "\x96", "\x91\xc3", "\xa9", "a"}) {
-            control.type(piece);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const std::vector<std::string> pieces = {"\xe2", "\x96", "\x91\xc3", "\xa9", "a"};
+    std::size_t next = 0;
+    long expectedRead = -1;  // the bytes the program has read once it took the pieces typed
+    run.drive = [&](const PtyControl& control, const std::string& output) {
+        if (next == pieces.size() || output.find("ready") == std::string::npos) return;
+        if (expectedRead < 0) expectedRead = testing_support::bytesRead(control.pid);
+        const std::optional<long> wait = testing_support::inputWaitLimit(control.pid);
+        if (testing_support::bytesRead(control.pid) < expectedRead || !wait ||
+            (*wait >= 0 && *wait <= posix::TerminalKeyboard::escapeWaitMilliseconds)) {
+            return;
         }
+        control.type(pieces[next]);
+        expectedRead += static_cast<long>(pieces[next++].size());
     };
     const PtyResult result = runOnPty(run, [] {
         PosixPlatform platform(environ);

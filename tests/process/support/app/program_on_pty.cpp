@@ -2,24 +2,29 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <regex>
 
+#include "support/process_state.h"
 #include "support/program_run.h"
 
 namespace app::testing {
 
 using platform::testing::PtyControl;
+using testing_support::inputWaitLimit;
+using testing_support::signalPending;
 
 ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtyStep>& steps,
                           void (*prepare)()) {
     ScriptRun script;
     std::size_t searchFrom = 0;
-    auto settledAt = std::chrono::steady_clock::time_point::min();
+    int toBeTaken = 0;  // the signal the next step waits for the program to take
     if (!steps.empty()) {
         run.drive = [&](const PtyControl& control, const std::string& output) {
-            if (std::chrono::steady_clock::now() < settledAt) return;
+            if (toBeTaken != 0) {
+                if (signalPending(control.pid, toBeTaken) || !inputWaitLimit(control.pid)) return;
+                toBeTaken = 0;
+            }
             while (script.stepsDone < steps.size()) {
                 const PtyStep& step = steps[script.stepsDone];
                 std::size_t found = output.find(step.waitFor, searchFrom);
@@ -28,8 +33,8 @@ ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtySt
                 if (!step.keys.empty()) control.type(step.keys);
                 if (step.signal != 0) kill(control.pid, step.signal);
                 ++script.stepsDone;
-                if (step.settle.count() > 0) {
-                    settledAt = std::chrono::steady_clock::now() + step.settle;
+                if (step.untilTaken) {
+                    toBeTaken = step.signal;
                     return;
                 }
             }

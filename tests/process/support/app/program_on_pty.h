@@ -2,7 +2,6 @@
 // build/arcsine on a pseudo-terminal, driven by a script: wait for a text, then type keys or
 // send a signal; and what a terminal given back looks like in the bytes it received.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,9 @@ struct PtyStep {
     std::string waitFor;  // shown after the text of the step before; empty: at once
     std::string keys;     // then typed
     int signal = 0;       // then sent to the program, when not 0
-    // Then the next step waits this long: a program that ends meanwhile leaves it undone.
-    std::chrono::milliseconds settle{0};
+    // Then the next step waits until the program has taken the signal and waits for input
+    // again: a program that ends meanwhile leaves it undone.
+    bool untilTaken = false;
 };
 
 struct ScriptRun {
