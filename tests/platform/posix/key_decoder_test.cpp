@@ -9,6 +9,7 @@ namespace platform::posix {
 namespace {
 
 struct DecodeCase {
+    std::string name;
     std::string family;
     std::string bytes;
     std::vector<KeyRecord> keys;
@@ -46,96 +47,140 @@ constexpr KeyRecord up{scan::up, 0}, down{scan::down, 0}, left{scan::left, 0},
 std::vector<DecodeCase> decodeCases() {
     return {
         // Ordinary keys.
-        {"plain", "a", {letterA}},
-        {"plain", "A5 ", {capitalA, digit5, blank}},
-        {"plain", "\r", {enter}},
-        {"plain", "\x7f", {backspace}},
-        {"plain", "\b", {backspace}},
-        {"plain", "\t", {tab}},
-        {"plain", "\x03", {ctrlC}},
-        {"plain", std::string(1, '\0'), {nul}},
-        {"plain", "\x1d", {ctrlLeftBracketKey}},
-        {"plain", "\x1b", {esc}},
-        {"plain", "\x1bx", {withAlt('x')}},
+        {"Letter", "plain", "a", {letterA}},
+        {"CapitalDigitAndBlank", "plain", "A5 ", {capitalA, digit5, blank}},
+        {"Enter", "plain", "\r", {enter}},
+        {"DeleteIsBackspace", "plain", "\x7f", {backspace}},
+        {"BackspaceIsBackspace", "plain", "\b", {backspace}},
+        {"Tab", "plain", "\t", {tab}},
+        {"CtrlC", "plain", "\x03", {ctrlC}},
+        {"NulIsCtrl2", "plain", std::string(1, '\0'), {nul}},
+        {"CtrlRightBracket", "plain", "\x1d", {ctrlLeftBracketKey}},
+        {"EscAlone", "plain", "\x1b", {esc}},
+        {"AltX", "plain", "\x1bx", {withAlt('x')}},
         // Typed UTF-8 through the code page; characters it lacks are dropped.
-        {"utf8", "\xc3\xa9", {{0, 0x82}}},
-        {"utf8", "\xce\xb1", {{0, 0xE0}}},
-        {"utf8", "\xe2\x96\x91", {{0, 0xB0}}},
-        {"utf8",
+        {"EAcuteInUtf8", "utf8", "\xc3\xa9", {{0, 0x82}}},
+        {"AlphaInUtf8", "utf8", "\xce\xb1", {{0, 0xE0}}},
+        {"LightShadeInUtf8", "utf8", "\xe2\x96\x91", {{0, 0xB0}}},
+        {"EuroSignDroppedInUtf8",
+         "utf8",
          "\xe2\x82\xac"
          "a",
          {letterA}},
-        {"utf8", "\xe2\x99\xaa", {}},  // the note sign is the glyph of 0Dh, not Enter
-        {"utf8",
+        {"NoteSignDroppedInUtf8",
+         "utf8",
+         "\xe2\x99\xaa",
+         {}},  // the note sign is the glyph of 0Dh, not Enter
+        {"InvalidByteDroppedInUtf8",
+         "utf8",
          "\xff"
          "a",
          {letterA}},
-        {"utf8",
+        {"CutCharacterDroppedInUtf8",
+         "utf8",
          "\xc3"
          "a",
          {letterA}},
-        {"utf8", "\xf0\x9f\x98\x80", {}},
+        {"EmojiDroppedInUtf8", "utf8", "\xf0\x9f\x98\x80", {}},
         // xterm and its descendants.
-        {"xterm", "\x1b[A\x1b[B\x1b[C\x1b[D", {up, down, right, left}},
-        {"xterm", "\x1b[H\x1b[F", {home, end}},
-        {"xterm", "\x1bOH\x1bOF", {home, end}},
-        {"xterm", "\x1bOA\x1bOD", {up, left}},
-        {"xterm", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {ins, del, pgUp, pgDn}},
-        {"xterm", "\x1bOP\x1bOQ\x1bOR\x1bOS", {f1, f2, f3, f4}},
-        {"xterm", "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {f5, f6, f10, f11, f12}},
-        {"xterm", "\x1b[1;5D\x1b[1;5C\x1b[1;5H\x1b[1;5F", {ctrlLeft, ctrlRight, ctrlHome, ctrlEnd}},
-        {"xterm", "\x1b[5;5~\x1b[6;5~\x1b[1;5A\x1b[1;3A", {ctrlPgUp, ctrlPgDn, ctrlUp, altUp}},
-        {"xterm", "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;2R", {shiftF1, ctrlF1, altF1, shiftF3}},
-        {"xterm", "\x1b[23;2~\x1b[24;5~\x1b[24;3~\x1b[24;7~", {shiftF11, ctrlF12, altF12, altF12}},
-        {"xterm", "\x1b[1;2D\x1b[Z", {left, shiftTab}},
-        {"xterm",
+        {"ArrowsOnXterm", "xterm", "\x1b[A\x1b[B\x1b[C\x1b[D", {up, down, right, left}},
+        {"HomeEndOnXterm", "xterm", "\x1b[H\x1b[F", {home, end}},
+        {"HomeEndInApplicationModeOnXterm", "xterm", "\x1bOH\x1bOF", {home, end}},
+        {"ArrowsInApplicationModeOnXterm", "xterm", "\x1bOA\x1bOD", {up, left}},
+        {"InsertDeletePagesOnXterm",
+         "xterm",
+         "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+         {ins, del, pgUp, pgDn}},
+        {"F1ToF4OnXterm", "xterm", "\x1bOP\x1bOQ\x1bOR\x1bOS", {f1, f2, f3, f4}},
+        {"F5ToF12OnXterm",
+         "xterm",
+         "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~",
+         {f5, f6, f10, f11, f12}},
+        {"CtrlMovesOnXterm",
+         "xterm",
+         "\x1b[1;5D\x1b[1;5C\x1b[1;5H\x1b[1;5F",
+         {ctrlLeft, ctrlRight, ctrlHome, ctrlEnd}},
+        {"CtrlPagesCtrlUpAltUpOnXterm",
+         "xterm",
+         "\x1b[5;5~\x1b[6;5~\x1b[1;5A\x1b[1;3A",
+         {ctrlPgUp, ctrlPgDn, ctrlUp, altUp}},
+        {"ModifiedF1F3OnXterm",
+         "xterm",
+         "\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;2R",
+         {shiftF1, ctrlF1, altF1, shiftF3}},
+        {"ModifiedF11F12OnXterm",
+         "xterm",
+         "\x1b[23;2~\x1b[24;5~\x1b[24;3~\x1b[24;7~",
+         {shiftF11, ctrlF12, altF12, altF12}},
+        {"ShiftLeftAndBackTabOnXterm", "xterm", "\x1b[1;2D\x1b[Z", {left, shiftTab}},
+        {"AltLettersDigitsOnXterm",
+         "xterm",
          "\x1b"
          "a\x1bz\x1b"
          "1\x1b"
          "0",
          {altA, altZ, alt1, alt0}},
-        {"xterm", "\x1b[200~12\x1b[201~", {pc::typed('1'), pc::typed('2')}},
+        {"BracketedPasteOnXterm",
+         "xterm",
+         "\x1b[200~12\x1b[201~",
+         {pc::typed('1'), pc::typed('2')}},
         // VT220.
-        {"vt220", "\x1b[1~\x1b[4~", {home, end}},
-        {"vt220", "\x1b[11~\x1b[12~\x1b[25~\x1b[34~", {f1, f2, shiftF3, shiftF10}},
+        {"HomeEndOnVt220", "vt220", "\x1b[1~\x1b[4~", {home, end}},
+        {"FunctionKeysOnVt220",
+         "vt220",
+         "\x1b[11~\x1b[12~\x1b[25~\x1b[34~",
+         {f1, f2, shiftF3, shiftF10}},
         // rxvt.
-        {"rxvt", "\x1b[7~\x1b[8~", {home, end}},
-        {"rxvt", "\x1b[7^\x1b[8^\x1b[5^\x1b[6^", {ctrlHome, ctrlEnd, ctrlPgUp, ctrlPgDn}},
-        {"rxvt", "\x1bOd\x1bOc\x1b[d", {ctrlLeft, ctrlRight, left}},
-        {"rxvt", "\x1b[11^\x1b[23$\x1b[24@", {ctrlF1, shiftF11, ctrlF12}},
-        {"rxvt", "\x1b\x1b[A", {altUp}},
+        {"HomeEndOnRxvt", "rxvt", "\x1b[7~\x1b[8~", {home, end}},
+        {"CtrlHomeEndPagesOnRxvt",
+         "rxvt",
+         "\x1b[7^\x1b[8^\x1b[5^\x1b[6^",
+         {ctrlHome, ctrlEnd, ctrlPgUp, ctrlPgDn}},
+        {"CtrlArrowsOnRxvt", "rxvt", "\x1bOd\x1bOc\x1b[d", {ctrlLeft, ctrlRight, left}},
+        {"ModifiedFunctionKeysOnRxvt",
+         "rxvt",
+         "\x1b[11^\x1b[23$\x1b[24@",
+         {ctrlF1, shiftF11, ctrlF12}},
+        {"AltUpOnRxvt", "rxvt", "\x1b\x1b[A", {altUp}},
         // The Linux console.
-        {"linux", "\x1b[[A\x1b[[B\x1b[[E", {f1, f2, f5}},
-        {"linux", "\x1b[1~\x1b[4~\x1b[3~", {home, end, del}},
+        {"FunctionKeysOnLinux", "linux", "\x1b[[A\x1b[[B\x1b[[E", {f1, f2, f5}},
+        {"HomeEndDeleteOnLinux", "linux", "\x1b[1~\x1b[4~\x1b[3~", {home, end, del}},
         // tmux and screen.
-        {"screen", "\x1bOP\x1b[1~\x1b[4~\x1b[5~", {f1, home, end, pgUp}},
-        {"tmux", "\x1b[1;5D\x1b[1;5C\x1bOH\x1bOF", {ctrlLeft, ctrlRight, home, end}},
+        {"KeysOnScreen", "screen", "\x1bOP\x1b[1~\x1b[4~\x1b[5~", {f1, home, end, pgUp}},
+        {"KeysOnTmux", "tmux", "\x1b[1;5D\x1b[1;5C\x1bOH\x1bOF", {ctrlLeft, ctrlRight, home, end}},
         // Application keypad.
-        {"keypad", "\x1bOM\x1bOq\x1bOk", {enter, pc::typed('1'), pc::typed('+')}},
+        {"ApplicationKeypad",
+         "keypad",
+         "\x1bOM\x1bOq\x1bOk",
+         {enter, pc::typed('1'), pc::typed('+')}},
         // Unknown sequences are consumed whole and give no key.
-        {"unknown", "\x1b[99~a", {letterA}},
-        {"unknown",
+        {"UnknownTildeSequence", "unknown", "\x1b[99~a", {letterA}},
+        {"DeviceAttributesReply",
+         "unknown",
          "\x1b[?1;2c"
          "a",
          {letterA}},
-        {"unknown",
+        {"MouseReport",
+         "unknown",
          "\x1b[<0;10;5M"
          "a",
          {letterA}},
-        {"unknown",
+        {"TooManyParameters",
+         "unknown",
          "\x1b[1;5;7;9;11A"
          "a",
          {letterA}},
-        {"unknown",
+        {"PositionReply",
+         "unknown",
          "\x1b[24;80R"
          "a",
          {letterA}},
-        {"unknown", "\x1b[12\ra", {enter, letterA}},
-        {"unknown", "\x1b[" + std::string(40, '1') + "~a", {letterA}},
+        {"SequenceCutByEnter", "unknown", "\x1b[12\ra", {enter, letterA}},
+        {"OverlongSequence", "unknown", "\x1b[" + std::string(40, '1') + "~a", {letterA}},
         // ESC and the bracket with nothing after: Alt-[ , which the keyboard gives no key for.
-        {"timeout", "\x1b[", {withAlt('[')}},
-        {"timeout", "\x1b\x1b", {{scan::escape, 0}}},
-        {"timeout", "\x1bO", {withAlt('O')}},
+        {"EscBracketAfterWait", "timeout", "\x1b[", {withAlt('[')}},
+        {"TwoEscAfterWait", "timeout", "\x1b\x1b", {{scan::escape, 0}}},
+        {"EscOAfterWait", "timeout", "\x1bO", {withAlt('O')}},
     };
 }
 
@@ -146,9 +191,7 @@ TEST_P(Decoding, GivesThePcKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, Decoding, ::testing::ValuesIn(decodeCases()),
-                         [](const auto& test) {
-                             return test.param.family + std::to_string(test.index);
-                         });
+                         [](const auto& test) { return test.param.name; });
 
 // A sequence split over several reads is held until it is complete; a lone ESC is held until
 // the wait is over.

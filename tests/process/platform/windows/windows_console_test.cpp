@@ -21,9 +21,6 @@ using Rows = std::vector<std::pair<int, std::string>>;
 const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE",
                   hit = "Hit any key to return to system";
 
-// The error wait discards the keys typed during its pause: the driver waits it out.
-const std::string afterPause = "pause=400";
-
 // The rows from row `first`, and a blank row after them.
 Rows rowsFrom(int first, const std::vector<std::string>& rows) {
     Rows numbered;
@@ -192,22 +189,22 @@ std::vector<RunCase> runCases() {
          1,
          30},
         {"an overflow ends with the fatal report and the error wait, which discards type-ahead", 80,
-         typing({"keys=1e308{Enter}z", "wait=" + hit, "look", afterPause, "look", "keys=k"}),
+         typing({"keys=1e308{Enter}z", "wait=" + hit, "look", "keys=k"}),
          fromTop({title, "Input x? 1e308", "", "Overflow in module QUORVEL  at address 0001:0098",
                   "", hit}),
          7, 1},
         {"Ctrl-C in the entry writes *Break* after the typed text", 80,
-         typing({"keys=12{C-c}", "wait=" + hit, afterPause, "keys=k"}),
+         typing({"keys=12{C-c}", "wait=" + hit, "keys=k"}),
          fromTop({title, "Input x? 12*Break*", hit}), 4, 1},
         {"the console's break event in the entry is the break too", 80,
-         typing({"keys=12", "wait=Input x? 12", "break", "wait=" + hit, afterPause, "keys=k"}),
+         typing({"keys=12", "wait=Input x? 12", "break", "wait=" + hit, "keys=k"}),
          fromTop({title, "Input x? 12*Break*", hit}), 4, 1},
         {"Ctrl-C ends the final wait as a normal end", 80,
          typing({"keys=0.5{Enter}", "wait=" + request, "keys={C-c}"}),
          fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
          1},
         {"the break event does not end the final wait", 80,
-         typing({"keys=0.5{Enter}", "wait=" + request, "break", "pause=300", "look", "keys={Up}"}),
+         typing({"keys=0.5{Enter}", "wait=" + request, "break", "look", "keys={Up}"}),
          fromTop({title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}), 6,
          1},
         // With standard input redirected no key record can carry the break: it ends the run as
@@ -320,7 +317,7 @@ TEST_F(WindowsConsole, OutputToAFile) {
     };
     const OutputCase cases[] = {
         {"keys from the console",
-         {"start", "keys=0.6{Backspace}5{Enter}", "pause=300", "keys=k"},
+         {"start", "keys=0.6{Backspace}5{Enter}", "written=" + request, "keys=k"},
          "0.5",
          2},
         {"keys from a pipe", {"input=0.5\\rk", "start"}, "", 1},

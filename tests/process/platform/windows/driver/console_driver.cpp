@@ -18,7 +18,7 @@
 //   start            starts the program
 //   wait=TEXT        waits until the window shows TEXT
 //   keys=TEXT        types TEXT (typed_keys.h)
-//   pause=MS         waits that many milliseconds
+//   written=TEXT     waits until the file of the program's standard output holds TEXT
 //   break            sends the console's break event
 //   look             writes down the screen (screen_look.h) once the program has taken the keys
 //                    typed and the screen has settled, and "running" while the program runs
@@ -39,7 +39,9 @@
 namespace console_driver {
 namespace {
 
-constexpr DWORD waitLimit = 5000;  // milliseconds, for a text and for the program's end
+// Milliseconds, for a text and for the program's end: no loaded machine takes that long, and a
+// program that hangs fails the run instead of blocking it.
+constexpr DWORD waitLimit = 30000;
 constexpr DWORD settleTime = 150;  // milliseconds without a change on the screen
 
 struct Console {
@@ -94,23 +96,41 @@ void paint(const Console& console, WORD attribute) {
     }
 }
 
-bool waitForText(const Console& console, const std::wstring& text) {
+// Checks the condition until it holds; false when it did not within the wait.
+template <typename Condition>
+bool waitUntil(Condition condition) {
     const ULONGLONG deadline = GetTickCount64() + waitLimit;
-    while (windowText(console.output).find(text) == std::wstring::npos) {
+    while (!condition()) {
         if (GetTickCount64() > deadline) return false;
         Sleep(10);
     }
     return true;
 }
 
+bool waitForText(const Console& console, const std::wstring& text) {
+    return waitUntil([&] { return windowText(console.output).find(text) != std::wstring::npos; });
+}
+
+// The bytes of the file, which the program may still be writing.
+std::string fileBytes(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    std::string bytes;
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+    CloseHandle(file);
+    return bytes;
+}
+
 // The program has taken every key typed and the screen has stopped changing.
 std::string settledLook(const Console& console) {
     const ULONGLONG deadline = GetTickCount64() + waitLimit;
-    DWORD waiting = 0;
-    while (GetNumberOfConsoleInputEvents(console.input, &waiting) && waiting > 0 &&
-           GetTickCount64() < deadline) {
-        Sleep(10);
-    }
+    waitUntil([&] {
+        DWORD waiting = 0;
+        return !GetNumberOfConsoleInputEvents(console.input, &waiting) || waiting == 0;
+    });
     std::string look = screenLook(console.output);
     for (;;) {
         Sleep(settleTime);
@@ -208,6 +228,7 @@ class Run {
     }
 
     bool redirectOutput(const std::wstring& path) {
+        outputPath_ = path;
         return outputToFile(path, redirected_) || fail("no file " + utf8(path));
     }
 
@@ -230,9 +251,10 @@ class Run {
         return true;
     }
 
-    bool pause(const std::wstring& milliseconds) {
-        Sleep(static_cast<DWORD>(std::stoul(milliseconds)));
-        return true;
+    bool waitForWritten(const std::wstring& text) {
+        return waitUntil(
+                   [&] { return fileBytes(outputPath_).find(utf8(text)) != std::string::npos; }) ||
+               fail("no " + utf8(text) + " written within the wait");
     }
 
     // The only one of the console's break events that wine can send to a process.
@@ -258,11 +280,12 @@ class Run {
         {L"buffer", &Run::sizeBuffer},   {L"window", &Run::moveWindow},
         {L"input", &Run::redirectInput}, {L"output", &Run::redirectOutput},
         {L"start", &Run::start},         {L"wait", &Run::waitFor},
-        {L"keys", &Run::type},           {L"pause", &Run::pause},
+        {L"keys", &Run::type},           {L"written", &Run::waitForWritten},
         {L"break", &Run::sendBreak},     {L"look", &Run::look},
     };
 
     std::wstring programPath_;
+    std::wstring outputPath_;
     Console console_;
     Redirections redirected_;
     StartState before_;
