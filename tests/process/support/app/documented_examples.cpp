@@ -21,10 +21,13 @@ bool startsWith(const std::string& line, const std::string& prefix) {
 void addExamplesOfBlock(const std::vector<std::string>& block,
                         std::vector<DocumentedExample>& examples) {
     const std::string prompt = "$ ";
+    const std::string continuation = "> ";
     if (block.empty() || !startsWith(block.front(), prompt)) return;
     for (const std::string& line : block) {
         if (startsWith(line, prompt)) {
             examples.push_back({line.substr(prompt.size()), {}});
+        } else if (examples.back().output.empty() && startsWith(line, continuation)) {
+            examples.back().command.append(1, '\n').append(line, continuation.size());
         } else {
             examples.back().output.push_back(line);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The examples of the README and of the manual page: a block whose first line starts with
-// "$ " holds one or more examples, each a command line after "$ " and the output shown on the
+// "$ " holds one or more examples, each a command line after "$ " (continued on the lines
+// after it that start with "> ", as the shell prompts for them) and the output shown on the
 // lines below it.
 
 #include <string>
