@@ -3,6 +3,7 @@
 # make check    the normal build and its suite: the quick loop while editing
 # make test     install the packages the tests need, then every leg below
 # make install  install the program, its manual page and documents (PREFIX, DESTDIR)
+# make deb      the program and its Debian package, build/arcsine_<version>_<arch>.deb
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX := /usr/local
 DESTDIR :=
@@ -18,7 +19,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check install test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install deb test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -32,6 +33,10 @@ run: program
 # DESTDIR stages the installation under another root, as packagers do.
 install: program
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# Packaging needs the program alone: installing builds nothing (cmake/package.cmake).
+deb: program
+	cd build && cpack -G DEB
 
 # The normal build with its tests, for the quick loop and the Windows console's leg.
 configure_native = cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DARCSINE_REQUIRE_TESTS=ON

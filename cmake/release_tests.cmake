@@ -12,6 +12,7 @@ target_compile_definitions(process_tests PRIVATE ARCSINE_SOURCE_DIR="${CMAKE_SOU
 find_program(GROFF groff ${test_requirement})
 find_program(DPKG_DEB dpkg-deb ${test_requirement})
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps ${test_requirement})
+find_program(LINTIAN lintian ${test_requirement})
 set(scripts ${CMAKE_SOURCE_DIR}/tests/process/packaging)
 
 add_test(NAME Release.InstallsIntoAScratchPrefix
@@ -25,4 +26,9 @@ endif()
 if(DPKG_DEB AND DPKG_SHLIBDEPS)
   add_test(NAME Release.DebianPackageInstallsAndRuns
            COMMAND ${scripts}/debian_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+endif()
+# Lintian holds a package to Debian's hardening, which only the build with Debian's flags has.
+if(DPKG_DEB AND LINTIAN AND debian_build_flags_taken)
+  add_test(NAME Release.DebianPackagePassesLintian
+           COMMAND ${scripts}/debian_package_lintian.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
 endif()

@@ -10,8 +10,8 @@ need() { groups+=("$*"); }
 cross() { [ -n "${SKIP_CROSS:-}" ] || groups+=("$*"); }
 
 need build       cmake make g++
-need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux
-need packaging   dpkg-dev groff-base
+need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux hyperfine
+need packaging   dpkg-dev groff-base lintian
 need format      clang-format
 need tables      g++ libmpfr-dev libgmp-dev clang-format
 need sanitize    clang

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a build with cpack, checks its name, its fields and its files,
-# then unpacks it into a scratch root and runs the packaged program.
+# Builds the Debian package of a build with cpack, checks its fields and its files, then
+# unpacks it into a scratch root and runs the packaged program.
 #   debian_package.sh BUILD_FOLDER VERSION
 set -euo pipefail
 build=$1
@@ -11,10 +11,8 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "$*"; failures=$((failures + 1)); }
 
-log=$(cd "$build" && cpack -G DEB -B "$scratch/out" 2>&1) || { echo "$log"; exit 1; }
+package=$("$here/make_debian_package.sh" "$build" "$scratch/out" "$version")
 architecture=$(dpkg --print-architecture)
-package=$scratch/out/arcsine_${version}_$architecture.deb
-[ -f "$package" ] || { echo "no $package; cpack wrote:"; ls "$scratch/out"; exit 1; }
 
 field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = arcsine ] || fail "Package: $(field Package)"
@@ -32,9 +30,17 @@ derived=$(cd "$scratch/shlibs" && dpkg-shlibdeps -O "$scratch/root/usr/bin/arcsi
 [ -n "$derived" ] || fail "dpkg-shlibdeps derived no dependency"
 [ "$(field Depends)" = "$derived" ] || fail "Depends: '$(field Depends)', derived: '$derived'"
 
-contents=$(dpkg-deb -c "$package")
-for file in ./usr/bin/arcsine ./usr/share/man/man1/arcsine.1 ./usr/share/doc/arcsine/LICENSE; do
-    grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
-done
+# Debian's forms: the licence in the copyright file alone, the manual page and the Debian
+# changelog compressed, the upstream changelog beside it.
+files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $NF }' | sort)
+expected="./usr/bin/arcsine
+./usr/share/doc/arcsine/CHANGELOG.md
+./usr/share/doc/arcsine/README.md
+./usr/share/doc/arcsine/changelog.gz
+./usr/share/doc/arcsine/copyright
+./usr/share/man/man1/arcsine.1.gz"
+[ "$files" = "$expected" ] || fail "the package holds:"$'\n'"$files"
+cmp -s "$scratch/root/usr/share/doc/arcsine/README.md" "$here/../../../README.md" ||
+    fail "the packaged README.md is not the user's README"
 "$here/runs_typical_dialogue.sh" "$scratch/root/usr/bin/arcsine" || failures=$((failures + 1))
 exit $((failures != 0))

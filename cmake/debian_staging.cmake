@@ -1,0 +1,26 @@
+# Run by cpack on the installed tree before it makes the Debian package of it: the tree is made
+# into what Debian's policy asks of a package, as Debian's own packaging tools make it.
+#   - the program stripped of the .comment and .note sections too, as dh_strip strips;
+#   - the manual page and the changelog compressed with `gzip -9n` (the best compression, no
+#     file name or time in the header, so that a rebuild gives the same bytes);
+#   - the licence in the machine-readable copyright file instead of LICENSE;
+#   - the Debian changelog as changelog.gz, CHANGELOG.md kept beside it as the upstream one.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
+set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+set(documents ${root}/${CPACK_ARCSINE_DOCUMENTS})
+
+execute_process(COMMAND ${CPACK_ARCSINE_STRIP} --remove-section=.comment --remove-section=.note
+                        ${root}/${CPACK_ARCSINE_PROGRAM}
+                COMMAND_ERROR_IS_FATAL ANY)
+
+function(compress source target)
+  execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${target} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+compress(${root}/${CPACK_ARCSINE_MANUAL_PAGE} ${root}/${CPACK_ARCSINE_MANUAL_PAGE}.gz)
+file(REMOVE ${root}/${CPACK_ARCSINE_MANUAL_PAGE})
+compress(${CPACK_ARCSINE_DEBIAN_FILES}/changelog ${documents}/changelog.gz)
+
+file(REMOVE ${documents}/LICENSE)
+file(COPY ${CPACK_ARCSINE_DEBIAN_FILES}/copyright DESTINATION ${documents})
