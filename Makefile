@@ -4,6 +4,7 @@
 # make test     install the packages the tests need, then every leg below
 # make install  install the program, its manual page and documents (PREFIX, DESTDIR)
 # make deb      the program and its Debian package, build/arcsine_<version>_<arch>.deb
+# make dist-windows  the Windows zip, build-windows/arcsine-<version>-win64.zip (mingw-w64)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX := /usr/local
 DESTDIR :=
@@ -19,7 +20,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check install deb test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install deb dist-windows test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -134,10 +135,15 @@ test-riscv64: packages program
 	$(call cross_build,riscv64,-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
 	$(call compare_with_native,riscv64)
 
-# The 64-bit Windows build, for both Windows legs.
-configure_windows = cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
-                    -DARCSINE_REQUIRE_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-                    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+# The 64-bit Windows build, for the zip and for both Windows legs, which need its tests.
+windows_build = cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+                -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+                -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+configure_windows = $(windows_build) -DARCSINE_REQUIRE_TESTS=ON
+
+dist-windows:
+	$(windows_build)
+	cmake --build build-windows -j $(JOBS) --target dist
 
 # The Windows programs run in a wine prefix of their own under build-windows/ (tools/wine-run.sh
 # makes it on the first run), with one wine server held up while a step runs them.

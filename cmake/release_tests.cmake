@@ -1,6 +1,20 @@
 # The tests of what a user or a packager gets: the installation, the Debian package, the manual
-# page and the examples of the documents. They run this machine's tools and programs, so a
-# cross build leaves them out.
+# page and the examples of the documents; for Windows, the zip. They run this machine's tools
+# and programs, so the other cross builds leave them out.
+set(scripts ${CMAKE_SOURCE_DIR}/tests/process/packaging)
+
+# The Windows zip is held to the Linux build of the same sources, built in build/ first.
+if(WIN32)
+  set(ARCSINE_LINUX_PROGRAM ${CMAKE_SOURCE_DIR}/build/arcsine
+      CACHE FILEPATH "The Linux program whose output the zip's program must write")
+  add_executable(version_info ${version_info_sources})
+  target_link_options(version_info PRIVATE -municode)
+  target_link_libraries(version_info PRIVATE version)
+  add_test(NAME Release.WindowsZipHoldsTheProgramAndItsTexts
+           COMMAND ${scripts}/windows_zip.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+                   ${ARCSINE_LINUX_PROGRAM} ${CMAKE_OBJDUMP} $<TARGET_FILE:version_info>)
+  return()
+endif()
 if(CMAKE_CROSSCOMPILING)
   return()
 endif()
@@ -13,7 +27,6 @@ find_program(GROFF groff ${test_requirement})
 find_program(DPKG_DEB dpkg-deb ${test_requirement})
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps ${test_requirement})
 find_program(LINTIAN lintian ${test_requirement})
-set(scripts ${CMAKE_SOURCE_DIR}/tests/process/packaging)
 
 add_test(NAME Release.InstallsIntoAScratchPrefix
          COMMAND ${scripts}/installs_into_prefix.sh ${CMAKE_BINARY_DIR})
