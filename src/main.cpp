@@ -2,12 +2,10 @@
 #include "app/program.h"
 
 #ifdef _WIN32
-#include <cstdlib>
-
 #include "platform/windows/windows_platform.h"
 
 int main() {
-    platform::windows::WindowsPlatform platform(_environ);
+    platform::windows::WindowsPlatform platform;
     app::runProgram(platform);
 }
 #else

@@ -8,9 +8,13 @@ namespace platform::windows {
 
 namespace {
 
-// The cursor sizes of the console, in percent of the cell, for the line editor's two shapes.
-constexpr DWORD smallCursor = 25;
-constexpr DWORD fullCursor = 100;
+// The console's cursor size, in percent of the cell, for a shape of the cell's 8 scan lines:
+// as many eighths as the shape has lines, and no less than the console's small cursor.
+DWORD cursorSize(CursorShape shape) {
+    constexpr int smallCursor = 25, linesOfCell = 8;
+    const int lines = std::clamp(shape.end - shape.start + 1, 1, linesOfCell);
+    return static_cast<DWORD>(std::max(smallCursor, lines * 100 / linesOfCell));
+}
 
 CHAR_INFO cellOf(std::uint8_t character, std::uint8_t attribute) {
     CHAR_INFO cell{};
@@ -25,13 +29,18 @@ SHORT shortOf(int value) {
 
 }  // namespace
 
+ScreenSize windowSize(const SMALL_RECT& window) {
+    return {
+        std::clamp(window.Right - window.Left + 1, smallestScreen.columns, largestScreen.columns),
+        std::clamp(window.Bottom - window.Top + 1, smallestScreen.rows, largestScreen.rows)};
+}
+
 ConsoleScreen::ConsoleScreen(HANDLE output) : output_(output) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(output_, &info);
     window_ = info.srWindow;
-    size_ = {
-        std::clamp(window_.Right - window_.Left + 1, smallestScreen.columns, largestScreen.columns),
-        std::clamp(window_.Bottom - window_.Top + 1, smallestScreen.rows, largestScreen.rows)};
+    bufferRows_ = info.dwSize.Y;
+    size_ = windowSize(window_);
     cursor_ = {std::clamp(info.dwCursorPosition.Y - window_.Top + 1, 1, size_.rows),
                std::clamp(info.dwCursorPosition.X - window_.Left + 1, 1, size_.columns)};
     shownCursor_ = cursor_;
@@ -44,8 +53,8 @@ ConsoleScreen::ConsoleScreen(HANDLE output) : output_(output) {
     }
 }
 
-// The start shape is the console's own; hidden and the two shapes of the line editor are
-// its small and its full cursor.
+// The start shape is the console's own; hidden, and the line editor's underline and half block
+// are the console's small cursor and a cursor of half the cell.
 CursorShape ConsoleScreen::shape() const {
     return startCursor_.bVisible ? CursorShape{6, 7} : hiddenCursor;
 }
@@ -56,7 +65,7 @@ void ConsoleScreen::setShape(CursorShape shape) {
     if (shape.hidden()) {
         wanted = {shownShape_.dwSize, FALSE};
     } else if (shape != CursorShape{6, 7}) {
-        wanted = {shape.end - shape.start + 1 <= 2 ? smallCursor : fullCursor, TRUE};
+        wanted = {cursorSize(shape), TRUE};
     }
     if (wanted.dwSize == shownShape_.dwSize && wanted.bVisible == shownShape_.bVisible) return;
     flush();
@@ -99,18 +108,47 @@ void ConsoleScreen::writeRun() {
 }
 
 // Rows top + 1 .. bottom move up by one within the clip of the rows, which discards the top
-// row and leaves every other row alone; the bottom row is filled with blanks.
+// row and leaves every other row alone; the bottom row is filled with blanks. On a buffer taller
+// than the window, a row that leaves the window's top goes into the rows above it instead.
 void ConsoleScreen::scrollUp(RowRange rows, std::uint8_t attribute) {
     writeRun();
     if (rows.top >= rows.bottom) {
         clearRows(rows, attribute);
         return;
     }
-    const SMALL_RECT clip = bufferRows(rows);
+    const CHAR_INFO blank = cellOf(' ', attribute);
+    SMALL_RECT clip = bufferRows(rows);
+    if (rows.top == 1 && bufferRows_ > window_.Bottom - window_.Top + 1) {
+        if (moveWindowDown(rows, blank)) return;
+        clip.Top = 0;  // at the buffer's end its oldest row gives way
+    }
     SMALL_RECT moved = clip;
     moved.Top = shortOf(clip.Top + 1);
-    const CHAR_INFO blank = cellOf(' ', attribute);
     ScrollConsoleScreenBufferW(output_, &moved, &clip, {clip.Left, clip.Top}, &blank);
+}
+
+// The window moves down the buffer by one row and the rows below the band follow it, so that
+// the screen shows the band scrolled and every other row where it was; false when the window
+// stands at the buffer's end.
+bool ConsoleScreen::moveWindowDown(RowRange rows, const CHAR_INFO& blank) {
+    SMALL_RECT window = window_;
+    window.Top = shortOf(window.Top + 1);
+    window.Bottom = shortOf(window.Bottom + 1);
+    if (window.Bottom >= bufferRows_ || !SetConsoleWindowInfo(output_, TRUE, &window)) {
+        return false;
+    }
+    // The row these leave behind is the band's new bottom row, filled with blanks.
+    const SMALL_RECT below{window_.Left, shortOf(window_.Top + rows.bottom), window_.Right,
+                           window_.Bottom};
+    window_ = window;
+    shownCursor_ = {0, 0};  // its cell of the buffer is on another row of the screen now
+    if (below.Top > below.Bottom) {
+        clearRows({rows.bottom, rows.bottom}, static_cast<std::uint8_t>(blank.Attributes));
+    } else {
+        ScrollConsoleScreenBufferW(output_, &below, nullptr, {below.Left, shortOf(below.Top + 1)},
+                                   &blank);
+    }
+    return true;
 }
 
 void ConsoleScreen::clearRows(RowRange rows, std::uint8_t attribute) {

@@ -14,6 +14,9 @@
 
 namespace platform::windows {
 
+// The screen that a console window shows, within the bounds of a PC screen.
+ScreenSize windowSize(const SMALL_RECT& window);
+
 class ConsoleScreen {
   public:
     explicit ConsoleScreen(HANDLE output);
@@ -44,9 +47,11 @@ class ConsoleScreen {
     COORD bufferCell(CursorPosition cell) const;
     SMALL_RECT bufferRows(RowRange rows) const;
     void writeRun();
+    bool moveWindowDown(RowRange rows, const CHAR_INFO& blank);
 
     HANDLE output_;
     SMALL_RECT window_{};
+    int bufferRows_ = 0;
     ScreenSize size_;
     CursorPosition cursor_;
     CursorPosition shownCursor_{0, 0};

@@ -1,18 +1,26 @@
 #pragma once
-// A redirected standard input read one byte at a time, as the dialogue uses it: never a byte
-// more is taken from a pipe. The read itself is made on a thread of its own, so that the wait
-// for the byte also ends at a break (console_control.h), which no key record can carry here.
+// A redirected standard input, byte by byte as the dialogue uses it. A file is read ahead in
+// large blocks, and at every end of the run its file pointer is set back to just past the last
+// byte taken, so that the next reader of the file goes on from there. A pipe is never read a
+// byte beyond those taken: the bytes it holds are read one at a time as they are taken, and only
+// a read that would wait for the writer is made on a thread of its own, so that the wait also
+// ends at a break (console_control.h), which no key record can carry here. Anything else (a
+// device) is read that way byte by byte.
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform::windows {
 
 class RedirectedInput {
   public:
-    explicit RedirectedInput(HANDLE input) : input_(input) {}
+    // beforeWait runs before a read that would wait.
+    RedirectedInput(HANDLE input, std::function<void()> beforeWait);
     RedirectedInput(const RedirectedInput&) = delete;
     RedirectedInput& operator=(const RedirectedInput&) = delete;
 
@@ -24,11 +32,33 @@ class RedirectedInput {
     // on: the next call takes its byte.
     Result read();
 
+    // Sets a file read ahead back to just past the last byte taken. Safe from another thread,
+    // and harmless when repeated: the pointer is set, not moved.
+    void giveBack() const;
+
   private:
+    enum class Kind { file, pipe, device };
+
+    Result readFromFile();
+    Result readFromPipe();
+    Result readWaiting();
+    void readByte();
+    Result lastRead() const;
     static DWORD WINAPI reader(void* self);
     bool start();
 
+    static constexpr DWORD blockSize = 65536;
     HANDLE input_;
+    std::function<void()> beforeWait_;
+    Kind kind_;
+    // A file: the block read ahead, and the file pointer just past the last byte taken.
+    std::vector<std::uint8_t> block_;
+    std::size_t next_ = 0, filled_ = 0;
+    std::atomic<LONGLONG> taken_{0};
+    std::atomic<bool> readAhead_{false};
+    // A pipe: the bytes it was found to hold that are not taken yet.
+    DWORD available_ = 0;
+    // The read of one byte, on the main thread or the reader's.
     HANDLE wanted_ = nullptr;  // auto-reset: a byte is asked for
     HANDLE done_ = nullptr;    // auto-reset: the read asked for has ended
     bool reading_ = false;     // a read was asked for and has not been taken

@@ -15,27 +15,40 @@ bool isConsoleHandle(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
 }
 
+HANDLE openConsoleScreen() {
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// The size of the console's window, which the fit rule uses even when nothing is shown there;
+// a standard 80 x 25 screen without a console.
+ScreenSize attachedConsoleSize() {
+    const HANDLE screen = openConsoleScreen();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    const bool attached = isConsoleHandle(screen) && GetConsoleScreenBufferInfo(screen, &info);
+    if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+    return attached ? windowSize(info.srWindow) : ScreenSize{};
+}
+
 }  // namespace
 
 // The screen: standard output when it is the console, else the console's screen buffer when
 // the keys come from the console, so that the line editor's echo is seen. With both streams
-// redirected nothing is shown.
-WindowsPlatform::WindowsPlatform(const char* const* environment)
-    : environment_(environment),
-      input_(GetStdHandle(STD_INPUT_HANDLE)),
+// redirected nothing is shown, and only the console's size is taken.
+WindowsPlatform::WindowsPlatform()
+    : input_(GetStdHandle(STD_INPUT_HANDLE)),
       output_(GetStdHandle(STD_OUTPUT_HANDLE)),
       inputIsConsole_(isConsoleHandle(input_)),
       outputIsConsole_(isConsoleHandle(output_)),
-      standardInput_(input_),
+      standardInput_(input_, [this] { flushAll(); }),
       standardOutput_(output_) {
     if (outputIsConsole_) {
         screen_ = std::make_unique<ConsoleScreen>(output_);
     } else if (inputIsConsole_) {
-        ownedScreen_ =
-            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        ownedScreen_ = openConsoleScreen();
         if (isConsoleHandle(ownedScreen_)) screen_ = std::make_unique<ConsoleScreen>(ownedScreen_);
     }
+    if (!screen_) unseenSize_ = attachedConsoleSize();
     if (inputIsConsole_) {
         keyboard_ = std::make_unique<ConsoleKeyboard>(
             input_, [this] { flushAll(); }, [this] { beep(); });
@@ -56,6 +69,7 @@ void WindowsPlatform::giveBackFromEvent(void* self) {
 
 // Safe from the thread of a control event: nothing here writes what the main thread holds.
 void WindowsPlatform::giveBack() {
+    standardInput_.giveBack();
     if (keyboard_) keyboard_->restore();
     if (screen_) screen_->restore();
 }
@@ -65,13 +79,12 @@ void WindowsPlatform::flushAll() {
     if (screen_) screen_->flush();
 }
 
-// Without a console the screen is a standard 80 x 25 one that nobody sees.
 ScreenSize WindowsPlatform::screenSize() {
-    return screen_ ? screen_->size() : ScreenSize{};
+    return screen_ ? screen_->size() : unseenSize_;
 }
 
 CursorPosition WindowsPlatform::cursorPosition() {
-    return screen_ ? screen_->cursor() : CursorPosition{ScreenSize{}.rows, 1};
+    return screen_ ? screen_->cursor() : CursorPosition{unseenSize_.rows, 1};
 }
 
 CursorShape WindowsPlatform::cursorShape() {
@@ -132,7 +145,6 @@ bool WindowsPlatform::isConsole(StandardHandle handle) {
 }
 
 std::optional<std::uint8_t> WindowsPlatform::readStandardInput() {
-    flushAll();
     const RedirectedInput::Result result = standardInput_.read();
     if (result.errorNumber != 0) reportCriticalError(result.errorNumber);
     return result.byte;

@@ -1,6 +1,6 @@
 #pragma once
 // The real machine on Windows: the console's screen buffer and keyboard, the standard handles
-// as the standard streams, the process environment and exit.
+// as the standard streams, the process environment in code page 437 and exit.
 
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/windows/console_keyboard.h"
 #include "platform/windows/console_screen.h"
+#include "platform/windows/environment_text.h"
 #include "platform/windows/redirected_input.h"
 #include "platform/windows/redirected_output.h"
 
@@ -16,8 +17,7 @@ namespace platform::windows {
 
 class WindowsPlatform final : public Platform {
   public:
-    // environment: the entries the process was started with.
-    explicit WindowsPlatform(const char* const* environment);
+    WindowsPlatform();
     ~WindowsPlatform() override;
 
     ScreenSize screenSize() override;
@@ -43,7 +43,7 @@ class WindowsPlatform final : public Platform {
 
     bool breakChecking() override { return breakChecking_; }
     void setBreakChecking(bool on) override;
-    const char* const* environment() override { return environment_; }
+    const char* const* environment() override { return environment_.entries(); }
     // There is no DOS version here: the one reported passes every check of the run time.
     Version version() override { return {7, 10}; }
     [[noreturn]] void endProcess(int exitCode) override;
@@ -53,13 +53,14 @@ class WindowsPlatform final : public Platform {
     void flushAll();
     void giveBack();
 
-    const char* const* environment_;
+    Environment environment_;
     HANDLE input_;
     HANDLE output_;
     bool inputIsConsole_;
     bool outputIsConsole_;
     HANDLE ownedScreen_ = INVALID_HANDLE_VALUE;
     std::unique_ptr<ConsoleScreen> screen_;      // null when no console shows the screen
+    ScreenSize unseenSize_;                      // of the screen that none shows
     std::unique_ptr<ConsoleKeyboard> keyboard_;  // null when the keys do not come from one
     RedirectedInput standardInput_;
     RedirectedOutput standardOutput_;

@@ -12,6 +12,8 @@
 #include <iterator>
 
 #include "support/platform/windows/console_driver_run.h"
+#include "support/program_run.h"
+#include "support/shell_run.h"
 
 namespace platform::windows::testing {
 namespace {
@@ -20,6 +22,10 @@ using Rows = std::vector<std::pair<int, std::string>>;
 
 const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE",
                   hit = "Hit any key to return to system";
+
+// The bytes of a typical run on redirected standard output.
+const std::string dialogue =
+    title + "\r\nInput x? 0.5\r\nThe arcsine( .5 )= .5235987755982989 \r\n\r\n" + request + "\r\n";
 
 // The rows from row `first`, and a blank row after them.
 Rows rowsFrom(int first, const std::vector<std::string>& rows) {
@@ -125,6 +131,14 @@ std::vector<RunCase> runCases() {
          fromTop({title, "Input x? ☺", "", "Redo from start", "Input x? é", "", "Redo from start",
                   "Input x? 1", "The arcsine( 1 )= 1.570796326794897", "", request}),
          12, 1},
+        {"the NO87 value is shown in code page 437, before the title",
+         80,
+         {"environment=NO87=été ±½", "start", "wait=Input x?", "keys=0.5{Enter}", "wait=" + request,
+          "keys=k"},
+         fromTop({"été ±½", title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "",
+                  request}),
+         7,
+         1},
         {"a key held down: the console's repeat count gives as many keys", 80,
          typing({"keys=0.{5*3}{Left*2}{Backspace}{Enter}", "wait=" + request, "keys=k"}),
          fromTop({title, "Input x? 0.55", "The arcsine( .55 )= .5823642378687435", "", request}), 6,
@@ -252,19 +266,19 @@ TEST_F(WindowsConsole, EachKindOfRunShowsItsRows) {
     }
 }
 
-// The line entry's two shapes are the console's small and full cursor; the console's own shape,
-// here an unusual one, is given back at the end.
-TEST_F(WindowsConsole, InsertModeShowsTheFullCursor) {
+// The line entry's two shapes are the console's small cursor and a half block (half the cell);
+// the console's own shape, here an unusual one, is given back at the end.
+TEST_F(WindowsConsole, InsertModeShowsAHalfBlock) {
     struct ShapeStep {
         std::string keys;
         int size;
         int column;  // of the cursor on row 2
     };
     const ShapeStep steps[] = {
-        {"", 25, 10},       {"0.5", 25, 13},   {"{Left}{Ins}", 100, 12}, {"{Left}", 25, 11},
-        {"{Ins}", 100, 11}, {"{C-r}", 25, 11}, {"{Ins}{C-j}", 25, 11},
+        {"", 25, 10},      {"0.5", 25, 13},   {"{Left}{Ins}", 50, 12}, {"{Left}", 25, 11},
+        {"{Ins}", 50, 11}, {"{C-r}", 25, 11}, {"{Ins}{C-j}", 25, 11},
     };
-    std::vector<std::string> driverSteps = {"shape=50", "start", "wait=Input x?"};
+    std::vector<std::string> driverSteps = {"shape=70", "start", "wait=Input x?"};
     for (const ShapeStep& step : steps) {
         if (!step.keys.empty()) driverSteps.push_back("keys=" + step.keys);
         driverSteps.push_back("look");
@@ -280,12 +294,13 @@ TEST_F(WindowsConsole, InsertModeShowsTheFullCursor) {
         EXPECT_EQ(run.looks[i].cursorRow, 2);
         EXPECT_EQ(run.looks[i].cursorColumn, steps[i].column);
     }
-    EXPECT_EQ(run.looks.back().shapeSize, 50);
+    EXPECT_EQ(run.looks.back().shapeSize, 70);
     EXPECT_TRUE(run.looks.back().shapeVisible);
 }
 
 // A console keeps rows that scrolled out above its window: the screen is the window, wherever
-// it stands in the buffer, and the window stays there.
+// it stands in the buffer, and as the text window scrolls the window moves down the buffer, the
+// last row going along with it.
 TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
     const DriverRun run =
         runDriver(80, 25,
@@ -294,7 +309,7 @@ TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
     expectWholeRun(run);
     ASSERT_FALSE(run.looks.empty());
     const Look& end = run.looks.back();
-    EXPECT_EQ(end.windowTop, 51);
+    EXPECT_EQ(end.windowTop, 57);  // one row for each of the six scrolls
     expectRows(end, withRow(25, "status row",
                             rowsFrom(18, {"earlier", title, "Input x? 0.5",
                                           "The arcsine( .5 )= .5235987755982989", "", request})));
@@ -302,43 +317,154 @@ TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
     EXPECT_EQ(end.cursorColumn, 1);
 }
 
+// Lines written before the start stay in the buffer above the window, in order and followed by
+// every row of the dialogue that scrolled out; at the buffer's end its oldest rows give way.
+TEST_F(WindowsConsole, RowsThatScrollOutStayAboveTheWindow) {
+    std::vector<std::string> transcript;
+    for (int line = 1; line <= 40; ++line) transcript.push_back("line " + std::to_string(line));
+    transcript.push_back(title);
+    for (int redo = 0; redo < 3; ++redo) {
+        transcript.insert(transcript.end(), {"Input x? bad", "", "Redo from start"});
+    }
+    transcript.insert(transcript.end(),
+                      {"Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request, ""});
+    struct BufferCase {
+        std::string name;
+        int bufferRows;
+    };
+    const BufferCase cases[] = {{"a buffer of 300 rows keeps them all", 300},
+                                {"a buffer of 30 rows keeps the last ones", 30}};
+    for (const BufferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DriverRun run =
+            runDriver(80, 25,
+                      {"buffer=" + std::to_string(c.bufferRows), "lines=40", "row=25:status row",
+                       "start", "wait=Input x?", "keys=bad{Enter}bad{Enter}bad{Enter}0.5{Enter}",
+                       "wait=" + request, "keys=k"});
+        expectWholeRun(run);
+        ASSERT_FALSE(run.looks.empty());
+        const Look& end = run.looks.back();
+        // The window's 24 rows above its last one show the end of the transcript, and the rows
+        // above it what came before, up to the buffer's top.
+        const int shownFrom = static_cast<int>(transcript.size()) - 24;
+        const int above = std::min(shownFrom, c.bufferRows - 25);
+        EXPECT_EQ(end.windowTop, above + 1);
+        std::map<int, std::string> kept;
+        for (int row = 1; row <= above; ++row) kept[row] = transcript[shownFrom - above + row - 1];
+        EXPECT_EQ(end.above, kept);
+        for (int row = 1; row <= 24; ++row) {
+            EXPECT_EQ(end.rows.at(row), transcript[shownFrom + row - 1]) << "row " << row;
+        }
+        EXPECT_EQ(end.rows.at(25), "status row");
+    }
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string scratchFile(const std::string& text) {
+    char path[] = "/tmp/console_stream_XXXXXX";
+    const int file = mkstemp(path);
+    EXPECT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(file);
+    return path;
+}
+
 // With standard output in a file the entry's echo is on the console's screen and the file gets
-// the whole dialogue; with standard input redirected too the screen shows nothing.
+// the whole dialogue; with standard input redirected too the screen shows nothing, and the fit
+// rule still breaks lines at the console's width. A NO87 value goes to the file in code page 437.
 TEST_F(WindowsConsole, OutputToAFile) {
-    const std::string dialogue =
-        "Calculate the arcsine(x)\r\nInput x? 0.5\r\nThe arcsine( .5 )= "
-        ".5235987755982989 \r\n\r\n" +
-        request + "\r\n";
     struct OutputCase {
         std::string name;
+        int columns;
         std::vector<std::string> steps;  // after the output's
-        std::string shown;               // on row 1
+        std::string written;
+        std::string shown;  // on row 1
         int cursorRow;
     };
     const OutputCase cases[] = {
         {"keys from the console",
+         80,
          {"start", "keys=0.6{Backspace}5{Enter}", "written=" + request, "keys=k"},
+         dialogue,
          "0.5",
          2},
-        {"keys from a pipe", {"input=0.5\\rk", "start"}, "", 1},
+        {"keys from a pipe", 80, {"input=0.5\\rk", "start"}, dialogue, "", 1},
+        {"keys from a pipe on 40 columns",
+         40,
+         {"input=-1234567.5\\rk", "start"},
+         "Calculate the arcsine(x)\r\nInput x? -1234567.5\r\nThe arcsine(-1234567.5 )=(\r\n"
+         "-1.570796326794897 , 14.71937844483966 )\r\n\r\n" +
+             request + "\r\n",
+         "",
+         1},
+        {"a NO87 value outside ASCII",
+         80,
+         {"environment=NO87=été ±½", "input=0.5\\rk", "start"},
+         "\x82t\x82 \xF1\xAB\r\n" + dialogue,
+         "",
+         1},
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.name);
-        char path[] = "/tmp/console_output_XXXXXX";
-        close(mkstemp(path));
-        std::vector<std::string> steps = {"output=Z:" + std::string(path)};
+        const std::string path = scratchFile("");
+        std::vector<std::string> steps = {"output=Z:" + path};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-        const DriverRun run = runDriver(80, 25, steps);
-        std::ifstream file(path, std::ios::binary);
-        const std::string written((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
+        const DriverRun run = runDriver(c.columns, 25, steps);
+        const std::string written = fileText(path);
         std::filesystem::remove(path);
         expectWholeRun(run);
-        EXPECT_EQ(written, dialogue);
+        EXPECT_EQ(written, c.written);
         if (run.looks.empty()) continue;
         expectRows(run.looks.back(), fromTop({c.shown}));
         EXPECT_EQ(run.looks.back().cursorRow, c.cursorRow);
         EXPECT_EQ(run.looks.back().cursorColumn, 1);
+    }
+}
+
+// A value set in a Linux shell with a UTF-8 locale reaches the program as its characters, which
+// a redirected standard output gets in code page 437.
+TEST_F(WindowsConsole, ANo87ValueFromAUtf8ShellIsWrittenInCodePage437) {
+    const std::string input = scratchFile("0.5\rk");
+    const testing_support::ShellRun run =
+        testing_support::runShellCommand("LANG=C.UTF-8 NO87='été ±½' " ARCSINE_WINE_RUN " '" +
+                                         windowsBuild() + "/arcsine.exe' < " + input);
+    std::filesystem::remove(input);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "\x82t\x82 \xF1\xAB\r\n" + dialogue);
+}
+
+// A file as standard input is left just past the last byte the dialogue took, at each way the
+// run ends, however far the program read ahead; the output is the Linux build's.
+TEST_F(WindowsConsole, AnInputFileIsLeftJustPastTheBytesTaken) {
+    struct InputCase {
+        std::string name;
+        std::string taken;  // then "rest" follows in the file
+    };
+    const InputCase cases[] = {
+        {"the final key", "0.5\rk"},
+        {"the line feed after the line is the final key", "0.5\r\n"},
+        {"a redo", "abc\r0.5\rk"},
+        {"a line longer than a block read ahead", std::string(70000, '1') + "\rk"},
+        {"a fatal error", "1e308\r"},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = scratchFile(c.taken + "rest"), output = scratchFile("");
+        const DriverRun run =
+            runDriver(80, 25, {"inputfile=Z:" + input, "output=Z:" + output, "start"});
+        const std::string written = fileText(output);
+        std::filesystem::remove(input);
+        std::filesystem::remove(output);
+        expectWholeRun(run);
+        EXPECT_EQ(run.inputAt, static_cast<long long>(c.taken.size()));
+        const std::string linuxBytes = testing_support::runProgram(c.taken).output;
+        EXPECT_TRUE(written == linuxBytes) << written.size() << " bytes written, the Linux build's "
+                                           << linuxBytes.size() << "; they begin\n"
+                                           << written.substr(0, 200) << "\nand\n"
+                                           << linuxBytes.substr(0, 200);
     }
 }
 

@@ -13,7 +13,10 @@
 //   shape=SIZE       sizes the cursor, in percent of the cell
 //   input=TEXT       makes the program's standard input a pipe that holds TEXT (\r a carriage
 //                    return) and stays open
+//   inputfile=PATH   makes the program's standard input the file PATH, read from its start
 //   output=PATH      makes the program's standard output the file PATH
+//   lines=N          writes N lines "line 1" .. "line N" to the console as a program would
+//   environment=NAME=VALUE  sets the variable for the program
 // Then:
 //   start            starts the program
 //   wait=TEXT        waits until the window shows TEXT
@@ -23,8 +26,9 @@
 //   look             writes down the screen (screen_look.h) once the program has taken the keys
 //                    typed and the screen has settled, and "running" while the program runs
 // After the last step the driver waits for the program to end and writes down the screen,
-// "exit CODE", and "given back" with each of the input mode, the output mode and the cursor's
-// look that is as it was before the start.
+// "exit CODE", "given back" with each of the input mode, the output mode and the cursor's
+// look that is as it was before the start, and "input at OFFSET", the file pointer of an input
+// file.
 #include <windows.h>
 
 #include <cstdio>
@@ -171,6 +175,11 @@ class Run {
         GetExitCodeProcess(process_.hProcess, &code);
         report_ += "look\n" + screenLook(console_.output) + "exit " + std::to_string(code) + "\n" +
                    givenBack(console_, before_);
+        LARGE_INTEGER at{};
+        if (GetFileType(redirected_.input) == FILE_TYPE_DISK &&
+            SetFilePointerEx(redirected_.input, LARGE_INTEGER{}, &at, FILE_CURRENT)) {
+            report_ += "input at " + std::to_string(at.QuadPart) + "\n";
+        }
     }
 
     bool write(const wchar_t* path) const {
@@ -227,6 +236,29 @@ class Run {
         return inputFromPipe(text, redirected_) || fail("no pipe");
     }
 
+    bool redirectInputFile(const std::wstring& path) {
+        return inputFromFile(path, redirected_) || fail("no file " + utf8(path));
+    }
+
+    // Written through the console's own output, which moves the window down a taller buffer.
+    bool writeLines(const std::wstring& count) {
+        std::wstring text;
+        for (int line = 1; line <= std::stoi(count); ++line) {
+            text += L"line " + std::to_wstring(line) + L"\r\n";
+        }
+        DWORD written = 0;
+        return WriteConsoleW(console_.output, text.data(), static_cast<DWORD>(text.size()),
+                             &written, nullptr) ||
+               fail("no lines written");
+    }
+
+    bool setVariable(const std::wstring& entry) {
+        const std::size_t equals = entry.find(L'=');
+        return SetEnvironmentVariableW(entry.substr(0, equals).c_str(),
+                                       entry.substr(equals + 1).c_str()) ||
+               fail("no variable " + utf8(entry));
+    }
+
     bool redirectOutput(const std::wstring& path) {
         outputPath_ = path;
         return outputToFile(path, redirected_) || fail("no file " + utf8(path));
@@ -275,13 +307,23 @@ class Run {
 
     using Action = bool (Run::*)(const std::wstring&);
     static constexpr std::pair<const wchar_t*, Action> actions[] = {
-        {L"paint", &Run::paintWindow},   {L"row", &Run::showRow},
-        {L"at", &Run::placeCursor},      {L"shape", &Run::sizeCursor},
-        {L"buffer", &Run::sizeBuffer},   {L"window", &Run::moveWindow},
-        {L"input", &Run::redirectInput}, {L"output", &Run::redirectOutput},
-        {L"start", &Run::start},         {L"wait", &Run::waitFor},
-        {L"keys", &Run::type},           {L"written", &Run::waitForWritten},
-        {L"break", &Run::sendBreak},     {L"look", &Run::look},
+        {L"paint", &Run::paintWindow},
+        {L"row", &Run::showRow},
+        {L"at", &Run::placeCursor},
+        {L"shape", &Run::sizeCursor},
+        {L"buffer", &Run::sizeBuffer},
+        {L"window", &Run::moveWindow},
+        {L"input", &Run::redirectInput},
+        {L"inputfile", &Run::redirectInputFile},
+        {L"output", &Run::redirectOutput},
+        {L"lines", &Run::writeLines},
+        {L"environment", &Run::setVariable},
+        {L"start", &Run::start},
+        {L"wait", &Run::waitFor},
+        {L"keys", &Run::type},
+        {L"written", &Run::waitForWritten},
+        {L"break", &Run::sendBreak},
+        {L"look", &Run::look},
     };
 
     std::wstring programPath_;

@@ -31,6 +31,12 @@ bool inputFromPipe(const std::wstring& text, Redirections& redirected) {
                      &written, nullptr);
 }
 
+bool inputFromFile(const std::wstring& path, Redirections& redirected) {
+    redirected.input = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherited, OPEN_EXISTING, 0, nullptr);
+    return redirected.input != INVALID_HANDLE_VALUE;
+}
+
 bool outputToFile(const std::wstring& path, Redirections& redirected) {
     redirected.output = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
                                     CREATE_ALWAYS, 0, nullptr);

@@ -17,6 +17,8 @@ struct Redirections {
 
 // A pipe that holds the text (\r a carriage return) as the program's standard input.
 bool inputFromPipe(const std::wstring& text, Redirections& redirected);
+// The file, read from its start, as the program's standard input.
+bool inputFromFile(const std::wstring& path, Redirections& redirected);
 // The file, made empty, as the program's standard output.
 bool outputToFile(const std::wstring& path, Redirections& redirected);
 

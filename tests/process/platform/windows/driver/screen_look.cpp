@@ -13,6 +13,7 @@ SMALL_RECT window(HANDLE output) {
     return info.srWindow;
 }
 
+// The row of the window, or above it for a row below 0.
 std::wstring rowText(HANDLE output, const SMALL_RECT& area, int row) {
     std::wstring text(static_cast<std::size_t>(area.Right - area.Left + 1), L' ');
     DWORD read = 0;
@@ -65,10 +66,17 @@ std::string screenLook(HANDLE output) {
     const SMALL_RECT& area = info.srWindow;
     CONSOLE_CURSOR_INFO cursor{};
     GetConsoleCursorInfo(output, &cursor);
-    std::string look = "window " + std::to_string(area.Top + 1) + "\ncursor " +
-                       std::to_string(info.dwCursorPosition.Y - area.Top + 1) + " " +
-                       std::to_string(info.dwCursorPosition.X - area.Left + 1) + "\nshape " +
-                       std::to_string(cursor.dwSize) + " " + (cursor.bVisible ? "1" : "0") + "\n";
+    std::string look;
+    for (int row = -area.Top; row < 0; ++row) {
+        std::wstring text = rowText(output, area, row);
+        text.erase(text.find_last_not_of(L' ') + 1);
+        if (!text.empty())
+            look += "above " + std::to_string(area.Top + row + 1) + " " + utf8(text) + "\n";
+    }
+    look += "window " + std::to_string(area.Top + 1) + "\ncursor " +
+            std::to_string(info.dwCursorPosition.Y - area.Top + 1) + " " +
+            std::to_string(info.dwCursorPosition.X - area.Left + 1) + "\nshape " +
+            std::to_string(cursor.dwSize) + " " + (cursor.bVisible ? "1" : "0") + "\n";
     for (int row = 0; row <= area.Bottom - area.Top; ++row) {
         std::wstring text = rowText(output, area, row);
         text.erase(text.find_last_not_of(L' ') + 1);

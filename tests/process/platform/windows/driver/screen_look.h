@@ -16,6 +16,8 @@ std::wstring windowText(HANDLE output);
 //   cursor ROW COLUMN
 //   shape SIZE VISIBLE       the cursor's size in percent of the cell; 1 or 0
 //   row N TEXT               without its trailing blanks
+//   above N TEXT             a row of the buffer above the window, N counted from the
+//                            buffer's top; empty ones left out
 //   attributes N 07x24 1Fx56 the attributes of the row's cells in runs
 std::string screenLook(HANDLE output);
 

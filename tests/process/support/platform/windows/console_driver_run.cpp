@@ -33,12 +33,13 @@ void readLook(std::istringstream& line, const std::string& word, Look& look) {
         line >> look.shapeSize >> look.shapeVisible;
     } else if (word == "running") {
         look.running = true;
-    } else if (word == "row" || word == "attributes") {
+    } else if (word == "row" || word == "attributes" || word == "above") {
         int row = 0;
         line >> row;
         std::string rest;
         std::getline(line, rest);
-        (word == "row" ? look.rows : look.attributes)[row] = rest.empty() ? rest : rest.substr(1);
+        auto& rows = word == "row" ? look.rows : word == "above" ? look.above : look.attributes;
+        rows[row] = rest.empty() ? rest : rest.substr(1);
     }
 }
 
@@ -54,6 +55,8 @@ void readReport(const std::string& path, DriverRun& run) {
             run.failure = text.substr(word.size() + 1);
         } else if (word == "exit") {
             line >> run.exitCode;
+        } else if (word == "input") {
+            line >> word >> run.inputAt;
         } else if (word == "given") {
             run.givenBack = text.substr(std::string("given back").size());
             if (!run.givenBack.empty()) run.givenBack.erase(0, 1);

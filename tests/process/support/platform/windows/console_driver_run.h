@@ -17,6 +17,7 @@ struct Look {
     bool running = false;                   // the program had not ended
     std::map<int, std::string> rows;        // without trailing blanks
     std::map<int, std::string> attributes;  // in runs: "07*24 1F*56"
+    std::map<int, std::string> above;       // rows of the buffer above the window, not empty
 };
 
 struct DriverRun {
@@ -24,6 +25,7 @@ struct DriverRun {
     std::string failure;      // why the driver could not go on; empty when it could
     int exitCode = -1;
     std::string givenBack;      // "input-mode output-mode cursor" when all were
+    long long inputAt = -1;     // the file pointer of an input file at the end
     std::string terminalBytes;  // what wine's console wrote to the terminal
     bool timedOut = false;
 };
