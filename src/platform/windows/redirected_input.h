@@ -2,10 +2,10 @@
 // A redirected standard input, byte by byte as the dialogue uses it. A file is read ahead in
 // large blocks, and at every end of the run its file pointer is set back to just past the last
 // byte taken, so that the next reader of the file goes on from there. A pipe is never read a
-// byte beyond those taken: the bytes it holds are read one at a time as they are taken, and only
-// a read that would wait for the writer is made on a thread of its own, so that the wait also
-// ends at a break (console_control.h), which no key record can carry here. Anything else (a
-// device) is read that way byte by byte.
+// byte beyond those taken: the bytes it is found to hold are read one at a time on the main
+// thread. A read that may wait (an empty pipe, one that cannot tell what it holds, a device) is
+// made on a thread of its own, so that the wait also ends at a break (console_control.h), which
+// no key record can carry here.
 
 #include <windows.h>
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ struct TextCase {
     const char* name;
     std::wstring wide;
     std::string characters;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EnvironmentText : public ::testing::TestWithParam<TextCase> {};
