@@ -2,8 +2,10 @@
 // The visible window of a console screen buffer as a PC text screen. Cells are written through
 // the cell API as the glyphs of code page 437 with their attribute, so that nothing depends on
 // the console's code page. A run of cells along a row and the cursor's placement are held
-// until the next other use of the console, so that a text costs one call. The console's modes
-// and cursor are given back once, at the end or from the thread of a control event.
+// until the next other use of the console, so that a text costs one call. On a buffer taller
+// than the window, the scroll of the text window moves the window down the buffer, so that the
+// rows above it stay. The console's modes and cursor are given back once, at the end or from
+// the thread of a control event.
 
 #include <windows.h>
 

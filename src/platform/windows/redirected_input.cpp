@@ -94,11 +94,17 @@ void RedirectedInput::giveBack() const {
     SetFilePointerEx(input_, at, nullptr, FILE_BEGIN);
 }
 
-// A byte the pipe holds is read at once; the output goes out only before a read that waits.
+// A byte the pipe holds is read at once; the output goes out only before a read that waits. A
+// pipe that cannot tell what it holds (one that wine makes of a Linux pipe) is read as a device
+// from then on, so that it is not asked again for every byte.
 RedirectedInput::Result RedirectedInput::readFromPipe() {
     if (!reading_ && available_ == 0) {
         DWORD holds = 0;
-        if (PeekNamedPipe(input_, nullptr, 0, nullptr, &holds, nullptr)) available_ = holds;
+        if (PeekNamedPipe(input_, nullptr, 0, nullptr, &holds, nullptr)) {
+            available_ = holds;
+        } else if (GetLastError() != ERROR_BROKEN_PIPE) {
+            kind_ = Kind::device;
+        }
     }
     if (reading_ || available_ == 0) return readWaiting();
     --available_;
