@@ -40,14 +40,21 @@ bool isFile(HANDLE input, LONGLONG& pointer) {
     return seekable;
 }
 
+// The end of a pipe whose writer has gone, or of a file, is the end of the input.
 bool isEnd(DWORD error) {
     return error == ERROR_SUCCESS || error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF;
+}
+
+RedirectedInput::Result resultOf(const ByteRead& read) {
+    if (read.count == 1) return {read.byte};
+    return isEnd(read.error) ? RedirectedInput::Result{}
+                             : RedirectedInput::Result{std::nullopt, errnoFor(read.error)};
 }
 
 }  // namespace
 
 RedirectedInput::RedirectedInput(HANDLE input, std::function<void()> beforeWait)
-    : input_(input), beforeWait_(std::move(beforeWait)), kind_(Kind::device) {
+    : input_(input), beforeWait_(std::move(beforeWait)), kind_(Kind::device), reader_(input) {
     LONGLONG pointer = 0;
     if (isFile(input_, pointer)) {
         kind_ = Kind::file;
@@ -98,7 +105,7 @@ void RedirectedInput::giveBack() const {
 // pipe that cannot tell what it holds (one that wine makes of a Linux pipe) is read as a device
 // from then on, so that it is not asked again for every byte.
 RedirectedInput::Result RedirectedInput::readFromPipe() {
-    if (!reading_ && available_ == 0) {
+    if (!reader_.pending() && available_ == 0) {
         DWORD holds = 0;
         if (PeekNamedPipe(input_, nullptr, 0, nullptr, &holds, nullptr)) {
             available_ = holds;
@@ -106,56 +113,18 @@ RedirectedInput::Result RedirectedInput::readFromPipe() {
             kind_ = Kind::device;
         }
     }
-    if (reading_ || available_ == 0) return readWaiting();
+    if (reader_.pending() || available_ == 0) return readWaiting();
     --available_;
-    readByte();
-    return lastRead();
-}
-
-void RedirectedInput::readByte() {
-    count_ = 0;
-    error_ = ReadFile(input_, &byte_, 1, &count_, nullptr) ? ERROR_SUCCESS : GetLastError();
-}
-
-// The end of a pipe whose writer has gone, or of a file, is the end of the input.
-RedirectedInput::Result RedirectedInput::lastRead() const {
-    if (count_ == 1) return {byte_};
-    return isEnd(error_) ? Result{} : Result{std::nullopt, errnoFor(error_)};
-}
-
-DWORD WINAPI RedirectedInput::reader(void* self) {
-    auto* input = static_cast<RedirectedInput*>(self);
-    for (;;) {
-        WaitForSingleObject(input->wanted_, INFINITE);
-        input->readByte();
-        SetEvent(input->done_);
-    }
-}
-
-bool RedirectedInput::start() {
-    if (done_ != nullptr) return true;
-    wanted_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    done_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    HANDLE thread = CreateThread(nullptr, 64 * 1024, reader, this, 0, nullptr);
-    if (thread == nullptr) return false;
-    CloseHandle(thread);
-    return true;
+    return resultOf(readOneByte(input_));
 }
 
 RedirectedInput::Result RedirectedInput::readWaiting() {
-    if (!start()) return {std::nullopt, EIO};
-    if (!reading_) {
-        beforeWait_();
-        SetEvent(wanted_);
-    }
-    reading_ = true;
-    const HANDLE handles[2] = {done_, breakEvent()};
-    if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0) {
+    const std::optional<ByteRead> read = reader_.next(beforeWait_);
+    if (!read) {
         takeBreak();
         return {std::nullopt, EINTR};
     }
-    reading_ = false;
-    return lastRead();
+    return resultOf(*read);
 }
 
 }  // namespace platform::windows

@@ -2,10 +2,9 @@
 // A redirected standard input, byte by byte as the dialogue uses it. A file is read ahead in
 // large blocks, and at every end of the run its file pointer is set back to just past the last
 // byte taken, so that the next reader of the file goes on from there. A pipe is never read a
-// byte beyond those taken: the bytes it is found to hold are read one at a time on the main
-// thread. A read that may wait (an empty pipe, one that cannot tell what it holds, a device) is
-// made on a thread of its own, so that the wait also ends at a break (console_control.h), which
-// no key record can carry here.
+// byte beyond those taken: the bytes it is found to hold are read one at a time at once. A read
+// that may wait (an empty pipe, one that cannot tell what it holds, a device) is made on the
+// reader thread, whose wait also ends at a break (byte_reader_thread.h).
 
 #include <windows.h>
 
@@ -14,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/windows/byte_reader_thread.h"
 
 namespace platform::windows {
 
@@ -42,10 +43,6 @@ class RedirectedInput {
     Result readFromFile();
     Result readFromPipe();
     Result readWaiting();
-    void readByte();
-    Result lastRead() const;
-    static DWORD WINAPI reader(void* self);
-    bool start();
 
     static constexpr DWORD blockSize = 65536;
     HANDLE input_;
@@ -58,13 +55,7 @@ class RedirectedInput {
     std::atomic<bool> readAhead_{false};
     // A pipe: the bytes it was found to hold that are not taken yet.
     DWORD available_ = 0;
-    // The read of one byte, on the main thread or the reader's.
-    HANDLE wanted_ = nullptr;  // auto-reset: a byte is asked for
-    HANDLE done_ = nullptr;    // auto-reset: the read asked for has ended
-    bool reading_ = false;     // a read was asked for and has not been taken
-    std::uint8_t byte_ = 0;
-    DWORD count_ = 0;
-    DWORD error_ = 0;
+    ByteReaderThread reader_;
 };
 
 // A system error code as the errno of the same failure.
