@@ -5,6 +5,17 @@
 
 namespace platform::posix {
 
+namespace {
+
+// A character, or bytes above 7Fh that form none: something typed that is no key.
+bool typedCharacter(const KeySequence& sequence) {
+    return sequence.kind == KeySequence::Kind::character ||
+           (sequence.kind == KeySequence::Kind::invalid && !sequence.bytes.empty() &&
+            static_cast<unsigned char>(sequence.bytes[0]) >= 0x80);
+}
+
+}  // namespace
+
 void KeyDecoder::feed(std::string_view bytes, std::deque<KeyRecord>& keys) {
     held_.append(bytes);
     decode(false, keys);
@@ -30,7 +41,7 @@ void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
         }
         if (auto key = pcKey(sequence, options_.erase)) {
             keys.push_back(*key);
-        } else if (sequence.kind == KeySequence::Kind::character) {
+        } else if (typedCharacter(sequence)) {
             if (options_.untypable) options_.untypable();
         } else if (auto described = options_.described.find(sequence.bytes);
                    described != options_.described.end()) {

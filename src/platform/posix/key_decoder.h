@@ -20,8 +20,8 @@ struct KeyDecoderOptions {
     bool utf8 = true;           // the locale names UTF-8 (key_sequence.h)
     // Sequences of the terminal's own description, for keys the tables do not know.
     DescribedKeys described;
-    // Called for a typed character that code page 437 does not have: the warning beep, as for
-    // a key without a meaning.
+    // Called for a typed character that code page 437 does not have, and for bytes that form no
+    // character under a UTF-8 locale: the warning beep, as for a key without a meaning.
     std::function<void()> untypable;
 };
 

@@ -2,7 +2,7 @@
 // modifiers, CSI n ~ with ";m"), VT220 (CSI n ~, F6..F20), rxvt (CSI n $ ^ @ for Shift, Ctrl,
 // Ctrl-Shift; CSI a..d and SS3 a..d for Shift and Ctrl arrows; ESC before a sequence for Alt),
 // the Linux console (CSI [ A..E), tmux and screen (SS3 and CSI n ~ forms), application
-// cursor and keypad modes (SS3 A..D, SS3 j..y).
+// cursor and keypad modes (SS3 A..D, SS3 j..y, SS3 M for the keypad's Enter).
 #include "platform/posix/pc_keys.h"
 
 #include "platform/code_page_437.h"
@@ -181,12 +181,23 @@ std::optional<KeyRecord> csiKey(const KeySequence& sequence) {
     return pc::namedKey(key, modifiers);
 }
 
-// Application keypad keys: the characters they stand for.
-std::optional<KeyRecord> keypadKey(char final, std::uint8_t erase) {
+// The keypad in transmit mode. Its digit keys send SS3 p..y, and its point SS3 n, only while
+// NumLock is off: with NumLock on every terminal sends the digits themselves. So they are the
+// keys the PC keypad gives without NumLock (its 5 gives none); the operators and Enter send the
+// same key in both states.
+std::optional<KeyRecord> keypadKey(char final, int modifiers, std::uint8_t erase) {
+    constexpr int withoutNumLock[] = {insert, end,   down, pageDown, left,
+                                      -1,     right, home, up,       pageUp};
+    if (final >= 'p' && final <= 'y') {
+        const int key = withoutNumLock[final - 'p'];
+        if (key < 0) return std::nullopt;
+        return pc::namedKey(key, modifiers);
+    }
+    if (final == 'n') return pc::namedKey(del, modifiers);
     if (final == 'M') return KeyRecord{scan::enter, '\r'};
-    constexpr char keypad[] = "*+,-./0123456789";
-    if (final >= 'j' && final <= 'y')
-        return asciiKey(static_cast<std::uint8_t>(keypad[final - 'j']), erase);
+    constexpr char operators[] = "*+,-./";
+    if (final >= 'j' && final <= 'o')
+        return asciiKey(static_cast<std::uint8_t>(operators[final - 'j']), erase);
     if (final == 'X') return asciiKey('=', erase);
     return std::nullopt;
 }
@@ -198,7 +209,7 @@ std::optional<KeyRecord> ss3Key(const KeySequence& sequence, std::uint8_t erase)
     if (int key = letterKey(sequence.final); key >= 0) return pc::namedKey(key, modifiers);
     if (int key = rxvtArrow(sequence.final); key >= 0)
         return pc::namedKey(key, modifiers | pc::ctrlBit);
-    return keypadKey(sequence.final, erase);
+    return keypadKey(sequence.final, modifiers, erase);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
         const std::string bytes = terminfoEntry(environment);
         const TerminfoEntry entry(bytes);
         options.describedKeys = keysOfTerminfoEntry(entry);
+        options.keypadTransmit = keypadTransmitOfTerminfoEntry(entry);
+        // alacritty sends LF for the keypad's Enter, in transmit mode too.
+        options.lineFeedIsEnter = std::strncmp(term, "alacritty", 9) == 0;
         options.cursorShapes = cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }
     // The locale in force for characters is the first of these that is set and not empty.

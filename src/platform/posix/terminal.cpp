@@ -19,6 +19,9 @@
 //   BEL (07h)               the beep
 //   CR, LF, BS              for standard output and direct console output on the terminal
 //   CAN (18h)               on the signal path only: ends a sequence the signal cut short
+//   smkx, rmkx              the keypad's transmit mode and back, as the terminfo entry gives
+//                           them, while the keyboard is read: the keys then send the strings
+//                           the entry lists (st's Insert and Delete, tmux's keypad Enter)
 // No colours, no alternate screen, no other modes. Cells are written as the glyphs of code page
 // 437 in UTF-8 when the locale is UTF-8, else as the closest ASCII character.
 //
@@ -71,6 +74,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
+      keypad_(options.keyboardRead ? std::move(options.keypadTransmit) : KeypadTransmit{}),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
@@ -79,7 +83,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         input_,
         KeyDecoderOptions{modes_.eraseCharacter(), options.utf8, std::move(options.describedKeys),
                           [this] { screen_->beep(); }},
-        [this] {
+        options.lineFeedIsEnter, [this] {
             if (companion_ != nullptr) companion_->flush();
             flush();
         });
@@ -87,6 +91,13 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
     installTerminalSignals();
     modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
     takeTypedAhead();
+    buffer_.append(keypad_.on);
+}
+
+// Async-signal-safe.
+void Terminal::writeKeypadMode(bool transmit) {
+    const std::string& sequence = transmit ? keypad_.on : keypad_.off;
+    writeAll(outputFd(), sequence.data(), sequence.size());
 }
 
 // The bytes already queued when the modes changed went through the modes found, which may have
@@ -133,6 +144,7 @@ void Terminal::restore() {
     flush();
     char sequence[ScreenOutput::sequenceRoom];
     buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
+    buffer_.append(keypad_.off);
     buffer_.flush();
     modes_.restore();
     removeTerminalSignals();
@@ -147,6 +159,7 @@ void Terminal::restoreFromSignal() {
     terminal->buffer_.flushFromSignal();
     char sequence[ScreenOutput::sequenceRoom];
     writeAll(terminal->outputFd(), sequence, terminal->screen_->restoreSequence(sequence, true));
+    terminal->writeKeypadMode(false);
     terminal->modes_.restoreFromSignal();
 }
 
@@ -160,6 +173,7 @@ void Terminal::resumeFromSignal() {
     terminal->screen_->forgetCursor();
     char sequence[ScreenOutput::sequenceRoom];
     writeAll(terminal->outputFd(), sequence, terminal->screen_->resumeSequence(sequence));
+    terminal->writeKeypadMode(true);
 }
 
 }  // namespace platform::posix

@@ -24,7 +24,11 @@ struct TerminalOptions {
     // Whether the keys are read from this terminal. When they are not (standard input is
     // redirected) the signal keys keep sending their signals.
     bool keyboardRead = true;
-    DescribedKeys describedKeys;  // from the terminal's terminfo entry
+    DescribedKeys describedKeys;    // from the terminal's terminfo entry
+    KeypadTransmit keypadTransmit;  // from the entry too: used while the keyboard is read
+    // The terminal sends LF for the keypad's Enter in every mode, the same byte as Ctrl-J: LF
+    // is the Enter key there.
+    bool lineFeedIsEnter = false;
     CursorShapeControl cursorShapes = CursorShapeControl::none;
 };
 
@@ -87,11 +91,13 @@ class Terminal {
 
   private:
     void takeTypedAhead();
+    void writeKeypadMode(bool transmit);
 
     OutputBuffer buffer_;
     int input_;
     int owned_;
     const bool keyboardRead_;
+    const KeypadTransmit keypad_;  // empty when the keypad's mode is left alone
     ScreenSize size_;
     TerminalModes modes_;
     std::unique_ptr<ScreenOutput> screen_;

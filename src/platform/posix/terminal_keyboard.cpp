@@ -15,17 +15,21 @@
 
 namespace platform::posix {
 
-TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options,
+TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options, bool lineFeedIsEnter,
                                    std::function<void()> beforeWait)
-    : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
+    : input_(input),
+      decoder_(std::move(options)),
+      beforeWait_(std::move(beforeWait)),
+      lineFeedIsEnter_(lineFeedIsEnter) {}
 
 void TerminalKeyboard::take(std::string_view bytes) {
-    if (enterAsLineFeed_ == 0) {
+    if (enterAsLineFeed_ == 0 && !lineFeedIsEnter_) {
         decoder_.feed(bytes, keys_);
         return;
     }
     std::string typed(bytes);
-    const std::size_t ahead = std::min(enterAsLineFeed_, typed.size());
+    const std::size_t ahead =
+        lineFeedIsEnter_ ? typed.size() : std::min(enterAsLineFeed_, typed.size());
     std::replace(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(ahead), '\n', '\r');
     enterAsLineFeed_ -= ahead;
     decoder_.feed(typed, keys_);
@@ -60,18 +64,22 @@ bool TerminalKeyboard::receive(int timeout) {
 // Signals that are no key (a resize, a continue) wake the rest and it goes on.
 bool TerminalKeyboard::keyArrives(int milliseconds) {
     const long deadline = millisecondsNow() + milliseconds;
-    if (milliseconds != 0 && keys_.empty()) beforeWait_();
+    // Written out before every wait of a rest, so that a beep the bytes read gave sounds now.
+    auto wait = [&](int timeout) {
+        if (milliseconds != 0) beforeWait_();
+        return receive(timeout);
+    };
     for (;;) {
         takeBreak();
         if (!keys_.empty()) return true;
         if (decoder_.holding()) {
-            const int wait =
+            const int rest =
                 decoder_.holdingCharacter() ? characterWaitMilliseconds : escapeWaitMilliseconds;
-            if (!receive(wait)) decoder_.endWait(keys_);
+            if (!wait(rest)) decoder_.endWait(keys_);
             continue;
         }
         const long rest = milliseconds < 0 ? -1 : std::max(0L, deadline - millisecondsNow());
-        if (!receive(static_cast<int>(rest))) {
+        if (!wait(static_cast<int>(rest))) {
             takeBreak();
             return !keys_.empty();
         }

@@ -14,9 +14,12 @@ namespace platform::posix {
 
 class TerminalKeyboard {
   public:
-    // beforeWait runs before a wait for a key: the output is written out first. A check
-    // without a rest writes nothing, so that type-ahead is drawn in few writes.
-    TerminalKeyboard(int input, KeyDecoderOptions options, std::function<void()> beforeWait);
+    // beforeWait runs before every wait of a rest for a key: the output is written out first,
+    // a beep the decoder gave included. A check without a rest writes nothing, so that
+    // type-ahead is drawn in few writes. lineFeedIsEnter: every LF the terminal sends is the Enter
+    // key.
+    TerminalKeyboard(int input, KeyDecoderOptions options, bool lineFeedIsEnter,
+                     std::function<void()> beforeWait);
     TerminalKeyboard(const TerminalKeyboard&) = delete;
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
@@ -51,6 +54,7 @@ class TerminalKeyboard {
     std::function<void()> beforeWait_;
     std::deque<KeyRecord> keys_;
     std::size_t enterAsLineFeed_ = 0;
+    const bool lineFeedIsEnter_;
 };
 
 }  // namespace platform::posix

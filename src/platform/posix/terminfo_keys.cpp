@@ -63,4 +63,11 @@ DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry) {
     return keys;
 }
 
+KeypadTransmit keypadTransmitOfTerminfoEntry(const TerminfoEntry& entry) {
+    const std::optional<std::string_view> on = entry.string(89);   // smkx
+    const std::optional<std::string_view> off = entry.string(88);  // rmkx
+    if (!on || !off || on->empty() || off->empty()) return {};
+    return {std::string(*on), std::string(*off)};
+}
+
 }  // namespace platform::posix

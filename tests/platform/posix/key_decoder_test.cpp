@@ -148,11 +148,27 @@ std::vector<DecodeCase> decodeCases() {
         // tmux and screen.
         {"KeysOnScreen", "screen", "\x1bOP\x1b[1~\x1b[4~\x1b[5~", {f1, home, end, pgUp}},
         {"KeysOnTmux", "tmux", "\x1b[1;5D\x1b[1;5C\x1bOH\x1bOF", {ctrlLeft, ctrlRight, home, end}},
-        // Application keypad.
-        {"ApplicationKeypad",
+        // The keypad in transmit mode: the operators and Enter in every state of NumLock (xterm,
+        // VTE, rxvt, mlterm, tmux); the digit keys and the point without NumLock (rxvt, mlterm,
+        // st, tmux), as the PC keypad gives them then.
+        {"KeypadOperatorsAndEnter",
          "keypad",
-         "\x1bOM\x1bOq\x1bOk",
-         {enter, pc::typed('1'), pc::typed('+')}},
+         "\x1bOM\x1bOk\x1bOm\x1bOj\x1bOo\x1bOX",
+         {enter, pc::typed('+'), pc::typed('-'), pc::typed('*'), pc::typed('/'), pc::typed('=')}},
+        {"KeypadZeroToFourWithoutNumLock",
+         "keypad",
+         "\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt",
+         {ins, end, down, pgDn, left}},
+        {"KeypadSixToNineAndPointWithoutNumLock",
+         "keypad",
+         "\x1bOv\x1bOw\x1bOx\x1bOy\x1bOn",
+         {right, home, up, pgUp, del}},
+        // The 5 gives no key, as on the PC.
+        {"KeypadFiveWithoutNumLockGivesNoKey", "keypad", "\x1bOu\x1bO5u\x1bOx", {up}},
+        {"KeypadWithCtrlAndAlt",
+         "keypad",
+         "\x1bO5x\x1b\x1bOw",
+         {ctrlUp, KeyRecord{scan::altHome, 0}}},
         // Unknown sequences are consumed whole and give no key.
         {"UnknownTildeSequence", "unknown", "\x1b[99~a", {letterA}},
         {"DeviceAttributesReply",
@@ -241,8 +257,8 @@ TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     EXPECT_EQ(keys, (std::deque<KeyRecord>{shiftF3}));
 }
 
-// Each typed character that the code page lacks is reported once; other bytes that give no key
-// are not characters and are dropped silently.
+// Each typed character that the code page lacks is reported once, and so is each run of bytes
+// above 7Fh that forms no character; a sequence of no key is dropped silently.
 TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
     const std::pair<std::string, int> cases[] = {
         {"\xe2\x82\xac", 1},  // the euro sign
@@ -252,8 +268,10 @@ TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
         {"\xf0\x9f\x98\x80", 1},  // a character beyond the 16-bit range
         {"\xe2\x99\xaa", 1},      // the note sign, glyph of a control code
         {"\xff\xc3"
-         "a\x1b[99~",
-         0},  // bytes of no character, a sequence of no key
+         "a",
+         2},              // bytes of no character: a byte that starts none, one cut short
+        {"\xe9", 1},      // a Latin-1 letter alone, cut short at the end
+        {"\x1b[99~", 0},  // a sequence of no key
     };
     for (const auto& [bytes, count] : cases) {
         int reported = 0;

@@ -228,8 +228,9 @@ TEST(ProgramFaults, NarrowWideAndShortTerminals) {
         pty.positionReply = "\x1b[1;1R";
         std::string output = expectTypicalRun(pty).result.output;
         // The emulator would answer the position query itself.
-        ASSERT_TRUE(output.starts_with("\x1b[6n"));
-        output = output.substr(4, output.rfind("INUE") + 4 - 4);
+        const std::size_t query = output.find("\x1b[6n");
+        ASSERT_NE(query, std::string::npos);
+        output = output.substr(query + 4, output.rfind("INUE") + 4 - (query + 4));
         testing_support::Tmux tmux;
         ASSERT_TRUE(tmux.show(c.columns, "\x1b[H\x1b[2J" + output, c.rows));
         std::vector<std::string> rows = c.shown;

@@ -44,6 +44,7 @@ void expectTerminalGivenBack(const ScriptRun& run) {
     EXPECT_FALSE(run.result.timedOut);
     EXPECT_TRUE(sameModes(run.result.before, run.result.after));
     EXPECT_TRUE(screenGivenBack(run.result.output)) << run.result.output;
+    EXPECT_TRUE(keypadGivenBack(run.result.output)) << run.result.output;
 }
 
 // The run starts on the last row, so that the text window scrolls in its scroll region.
@@ -210,6 +211,8 @@ bool raw(int slave) {
 struct StopRun {
     termios whileStopped{};
     bool stoppedSeen = false;
+    bool keypadLeftWhileStopped = false;
+    std::size_t outputAtStop = 0;
     bool rawAfter = false;
     ScriptRun run;
 };
@@ -238,6 +241,8 @@ StopRun stopAndContinue(bool asJob) {
                      // and waits for the rest of the number
                 if (stopped(control.pid)) {
                     stop.stoppedSeen = true;
+                    stop.keypadLeftWhileStopped = keypadGivenBack(output);
+                    stop.outputAtStop = output.size();
                     tcgetattr(control.slave, &stop.whileStopped);
                     termios cooked = stop.whileStopped;
                     cooked.c_lflag |= ECHO | ICANON | ISIG;  // as a shell leaves it
@@ -280,6 +285,9 @@ TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
     StopRun stop = stopAndContinue(true);
     EXPECT_TRUE(stop.stoppedSeen);
     EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
+    // The keypad left its transmit mode for the stop and took it again at the continue.
+    EXPECT_TRUE(stop.keypadLeftWhileStopped);
+    EXPECT_NE(stop.run.result.output.find("\x1b=", stop.outputAtStop), std::string::npos);
     expectTheRunWentOnInItsMode(stop);
 }
 

@@ -171,6 +171,19 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
         {"C-t", pc::withControl('t')},
         {"-l é", {0, 0x82}},
         {"-l α", {0, 0xE0}},
+        // The keypad: the run puts it into transmit mode, in which tmux sends its digit keys and
+        // point as a terminal does with NumLock off, and its operators as they are.
+        {"KP7", {scan::home, 0}},
+        {"KP1", {scan::end, 0}},
+        {"KP0", {scan::insert, 0}},
+        {"KP.", {scan::del, 0}},
+        {"KP4", {scan::left, 0}},
+        {"KP8", {scan::up, 0}},
+        {"KP9", {scan::pageUp, 0}},
+        {"KP+", pc::typed('+')},
+        {"KP-", pc::typed('-')},
+        {"KP*", pc::typed('*')},
+        {"KP/", pc::typed('/')},
         {"Enter", enterKey},
     };
     // Esc goes alone; the other names share a send-keys up to the next literal character,
@@ -191,6 +204,15 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
     }
     Pane pane(80, "keys");
     EXPECT_EQ(pane.type(groups), expected);
+    pane.finish();
+}
+
+// A number typed with the keypad's digits (NumLock on: the outer terminal sends the digits
+// themselves) ends with the keypad's Enter.
+TEST(KeysInTerminal, KeypadEnterEndsTheEntry) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    Pane pane(80, "keypad");
+    EXPECT_EQ(pane.type({{"0.5 KPEnter", 0}}), "0.5");
     pane.finish();
 }
 

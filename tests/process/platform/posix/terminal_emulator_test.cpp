@@ -88,8 +88,9 @@ TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
 
         // The emulator would answer the position query into the pane, where it echoes.
         std::string shown = result.output;
-        ASSERT_EQ(shown.find("\x1b[6n"), 0u);
-        shown.erase(0, 4);
+        const std::size_t query = shown.find("\x1b[6n");
+        ASSERT_NE(query, std::string::npos);
+        shown.erase(query, 4);
         Tmux tmux;
         ASSERT_TRUE(tmux.show(w, drawRows(c.before, c.start) + shown));
         EXPECT_EQ(tmux.run("capture-pane -p"), expectedRows(model.sim));

@@ -11,6 +11,7 @@
 
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/terminal_keyboard.h"
+#include "platform/posix/terminfo_entry.h"
 #include "support/process_state.h"
 #include "support/pty_run.h"
 
@@ -113,6 +114,26 @@ TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
     EXPECT_EQ(result.output.substr(ready, result.output.find("ready1") - ready), "ready0 \a\a");
 }
 
+// The beep sounds when the key is typed, not with the next key's output: each piece is typed
+// only once the beeps of the pieces before it have reached the terminal. Under a UTF-8 locale a
+// byte that forms no character beeps too, once the wait for the rest of a character is over.
+TEST(TerminalKeyboard, BeepSoundsWhenTheKeyIsTyped) {
+    const std::vector<std::pair<std::string, int>> pieces = {
+        {"\xe2\x82\xac", 1}, {"\xe6\x97\xa5", 2}, {"\xe9", 3}, {"\x80", 4}, {"a", 4}};
+    PtyRun run;
+    run.typing = [&pieces, next = std::size_t{0}](const std::string& output) mutable {
+        const std::size_t ready = output.find("ready0 ");
+        if (next >= pieces.size() || ready == std::string::npos) return std::string();
+        const auto beeps =
+            std::count(output.begin() + static_cast<std::ptrdiff_t>(ready), output.end(), '\a');
+        if (next > 0 && beeps < pieces[next - 1].second) return std::string();
+        return pieces[next++].first;
+    };
+    const PtyResult result = runOnPty(run, readKeys(1));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.report, "30:97 ");
+}
+
 // A slow link delivers the bytes of a character far apart, each only once the keyboard has read
 // the ones before and waits for more, longer than the Esc wait: the character still arrives
 // whole.
@@ -142,6 +163,52 @@ TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
         return report;
     });
     EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
+}
+
+// Whether the run has the keypad in transmit mode: the last keypad mode it sent was ESC =.
+bool keypadTransmits(const std::string& output) {
+    const std::size_t transmit = output.rfind("\x1b="), local = output.rfind("\x1b>");
+    return transmit != std::string::npos && (local == std::string::npos || local < transmit);
+}
+
+// Terminals whose keys send other strings outside the keypad's transmit mode than the strings
+// their terminfo entry lists: each key is typed as the terminal would send it in the mode the
+// run has set, once the run waits for it.
+TEST(TerminalKeyboard, KeysAsTheTerminalSendsThemInTheModeTheRunSets) {
+    struct TerminalKey {
+        std::string transmitting, otherwise;  // what the terminal sends in each mode
+        std::string expected;                 // the PC key
+    };
+    const std::pair<std::string, std::vector<TerminalKey>> cases[] = {
+        // Insert and Delete.
+        {"TERM=st-256color", {{"\x1b[2~", "\x1b[4h", "82:0 "}, {"\x1b[3~", "\x1b[P", "83:0 "}}},
+        // The keypad's Enter.
+        {"TERM=screen", {{"\x1bOM", "\n", "28:13 "}}},
+        {"TERM=alacritty", {{"\n", "\n", "28:13 "}}},
+    };
+    for (const char* term : {"TERM=st-256color", "TERM=screen"}) {
+        const char* environment[] = {term, nullptr};
+        if (posix::terminfoEntry(environment).empty()) GTEST_SKIP() << "no entry for " << term;
+    }
+    for (const auto& terminalCase : cases) {
+        const std::string& term = terminalCase.first;
+        const std::vector<TerminalKey>& keys = terminalCase.second;
+        PtyRun run;
+        run.environment = {term, "LANG=C.UTF-8"};
+        run.typing = [&keys, next = std::size_t{0}](const std::string& output) mutable {
+            if (next >= keys.size() ||
+                output.find("ready" + std::to_string(next)) == std::string::npos) {
+                return std::string();
+            }
+            const TerminalKey& key = keys[next++];
+            return keypadTransmits(output) ? key.transmitting : key.otherwise;
+        };
+        const PtyResult result = runOnPty(run, readKeys(static_cast<int>(keys.size())));
+        std::string expected;
+        for (const TerminalKey& key : keys) expected += key.expected;
+        EXPECT_EQ(result.report, expected) << term;
+        EXPECT_FALSE(keypadTransmits(result.output)) << term;  // left at the end
+    }
 }
 
 TEST(TerminalKeyboard, InterruptIsCtrlBreakWhileBreakCheckingIsOff) {
