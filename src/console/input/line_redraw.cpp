@@ -80,16 +80,19 @@ void LineEntry::applyDeferredWrap() {
 }
 
 // The bottom row, below the text window: for each function key that fits a field of 8
-// characters, its number and its assigned text, of which there are none.
+// characters, its number and its assigned text, of which there are none. The cells past the
+// last field keep what they hold; the whole row is blanked when the line goes.
 void LineEntry::toggleFunctionKeyLine() {
     constexpr int fieldWidth = 8;
     functionKeyLine_ = !functionKeyLine_;
+    if (!functionKeyLine_) {
+        console_.clearBottomRow();
+        return;
+    }
     std::string row;
-    if (functionKeyLine_) {
-        for (int key = 1; key <= console_.width() / fieldWidth; ++key) {
-            row += std::to_string(key);
-            row.resize(static_cast<std::size_t>(key * fieldWidth), ' ');
-        }
+    for (int key = 1; key <= console_.width() / fieldWidth; ++key) {
+        row += std::to_string(key);
+        row.resize(static_cast<std::size_t>(key * fieldWidth), ' ');
     }
     console_.writeBottomRow(row);
 }

@@ -1,6 +1,7 @@
 #include "console/output/console.h"
 
 #include <algorithm>
+#include <string>
 
 namespace console {
 
@@ -213,7 +214,7 @@ void Console::setCursorShape(platform::CursorShape shape) {
 }
 
 void Console::restoreScreen() {
-    if (bottomRowShown_) writeBottomRow({});
+    if (bottomRowShown_) clearBottomRow();
     if (!state_.screenPrepared) return;
     state_.shownShape = state_.savedShape;
     placePlatformCursor();
@@ -221,13 +222,17 @@ void Console::restoreScreen() {
 }
 
 void Console::writeBottomRow(std::string_view text) {
-    for (int column = 1; column <= state_.width; ++column) {
-        const auto index = static_cast<std::size_t>(column - 1);
-        const char character = index < text.size() ? text[index] : ' ';
-        platform_.storeCell({state_.height, column}, static_cast<std::uint8_t>(character),
-                            textAttribute);
+    const auto length = std::min(text.size(), static_cast<std::size_t>(state_.width));
+    for (std::size_t index = 0; index < length; ++index) {
+        platform_.storeCell({state_.height, static_cast<int>(index) + 1},
+                            static_cast<std::uint8_t>(text[index]), textAttribute);
     }
-    bottomRowShown_ = !text.empty();
+    bottomRowShown_ = length > 0;
+}
+
+void Console::clearBottomRow() {
+    writeBottomRow(std::string(static_cast<std::size_t>(state_.width), ' '));
+    bottomRowShown_ = false;
 }
 
 }  // namespace console

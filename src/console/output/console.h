@@ -46,9 +46,12 @@ class Console {
     // Whether the reports of the run time are written on the screen, through this console:
     // once it is set up, while standard output is the console.
     bool showsReports() const { return setUp_ && !redirection_.output; }
-    // The last row, below the text window: the text from column 1, blanks to the end of the
-    // row, cut at its end. On the screen whatever the routing; the cursor does not move.
+    // The last row, below the text window: the text from column 1, cut at the row's end; the
+    // cells past it keep what they hold. On the screen whatever the routing; the cursor does
+    // not move.
     void writeBottomRow(std::string_view text);
+    // The whole last row blanked, in the same way.
+    void clearBottomRow();
 
     const ConsoleState& state() const { return state_; }
 

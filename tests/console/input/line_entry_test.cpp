@@ -318,17 +318,27 @@ TEST(LineEntryCursor, ShapeShowsTheMode) {
     }
 }
 
+// The line is the fields of the keys that fit: the cells past the last field keep what they
+// held, and the whole row is blanked when the line goes.
 TEST(LineEntryFunctionKeyLine, CtrlTShowsAndClearsTheBottomRowAndKeepsTheFlag) {
-    for (int width : {80, 40}) {
-        EntryRun run({width, 25});
-        run.sim.fillRow(25, "old");
+    struct FieldsCase {
+        int width;
+        std::string before, shown;
+    };
+    const FieldsCase cases[] = {
+        {80, "old", "1       2       3       4       5       6       7       8       9       10"},
+        {40, "old", "1       2       3       4       5"},
+        {20, "abcdefghijklmnopqrst", "1       2       qrst"},
+        {12, "abcdefghijkl", "1       ijkl"},
+    };
+    for (const FieldsCase& c : cases) {
+        SCOPED_TRACE(c.width);
+        EntryRun run({c.width, 25});
+        run.sim.fillRow(25, c.before);
         run.prompt("? ");
         run.type(keys({"12", ctrlT, enter}));
         EXPECT_EQ(run.enter(), "12");
-        const std::string fields = width == 80 ? "1       2       3       4       5       6       "
-                                                 "7       8       9       10"
-                                               : "1       2       3       4       5";
-        EXPECT_EQ(run.sim.rowText(25), fields);
+        EXPECT_EQ(run.sim.rowText(25), c.shown);
         EXPECT_EQ(run.cursor(), (CursorPosition{1, 5}));
         EXPECT_TRUE(run.entry.functionKeyLineShown());
         run.type(keys({ctrlT, "3", enter}));
@@ -350,7 +360,7 @@ TEST(LineEntryFunctionKeyLine, StopsAtTheWidthTheConsoleUses) {
         fields += std::to_string(key);
         fields.resize(static_cast<std::size_t>(key * 8), ' ');
     }
-    EXPECT_EQ(run.sim.rowText(25), fields + blanks(255 - 248) + std::string(45, 'x'));
+    EXPECT_EQ(run.sim.rowText(25), fields + std::string(300 - 248, 'x'));
 }
 
 TEST(LineEntryBreak, BreakKeysMoveToTheEndAndDiscardTypeAhead) {

@@ -262,13 +262,20 @@ TEST(ScreenOutput, ScreenLineEndGoesToTheScreenWhenOutputIsRedirected) {
 }
 
 // The end clears a text the run left on the bottom row, and leaves a row it never wrote alone.
+// An empty text stands for the row blanked.
 TEST(ScreenOutput, TheEndClearsATextLeftOnTheBottomRow) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{}, "shell"}, {{"1       2"}, ""}, {{"1       2", ""}, ""}};
     for (const auto& [bottomRows, left] : cases) {
         SimConsole fixture({80, 25}, {5, 1}, {{25, "shell"}});
         fixture.run({textLine("x")});
-        for (const std::string& row : bottomRows) fixture.console.writeBottomRow(row);
+        for (const std::string& row : bottomRows) {
+            if (row.empty()) {
+                fixture.console.clearBottomRow();
+            } else {
+                fixture.console.writeBottomRow(row);
+            }
+        }
         fixture.console.restoreScreen();
         EXPECT_EQ(fixture.sim.rowText(25), left) << bottomRows.size();
         EXPECT_EQ(fixture.sim.cursor, (CursorPosition{6, 1}));
