@@ -111,6 +111,9 @@ class Platform {
     virtual bool isConsole(StandardHandle handle) = 0;
     virtual std::optional<std::uint8_t> readStandardInput() = 0;
     virtual void writeStandardOutput(std::string_view bytes) = 0;
+    // Text from outside the program (an environment value) to standard output: a platform whose
+    // text from outside has an encoding of its own shows the text's characters on the console.
+    virtual void writeEnvironmentText(std::string_view text) { writeStandardOutput(text); }
 
     // Direct console output: one character to standard output, following its redirection;
     // on the console it is written at the cursor like a teletype.

@@ -35,7 +35,7 @@ bool softwareAsked(platform::Platform& platform) {
     std::string_view value(entry);
     value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
     if (!value.empty()) {
-        platform.writeStandardOutput(value);
+        platform.writeEnvironmentText(value);
         platform.writeStandardOutput("\r\n");
     }
     return true;

@@ -197,6 +197,14 @@ void PosixPlatform::writeStandardOutput(std::string_view bytes) {
     }
 }
 
+void PosixPlatform::writeEnvironmentText(std::string_view text) {
+    if (outputIsTerminal_) {
+        terminal_->writeLocaleText(text);
+    } else {
+        standardOutput_.append(text);
+    }
+}
+
 void PosixPlatform::directOutput(std::uint8_t character) {
     writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }

@@ -74,6 +74,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
+      utf8_(options.utf8),
       keypad_(options.keyboardRead ? std::move(options.keypadTransmit) : KeypadTransmit{}),
       size_(readSize(files.output)),
       modes_(files.input),

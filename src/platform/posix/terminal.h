@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/cursor_shape_control.h"
+#include "platform/posix/locale_text.h"
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/screen_output.h"
 #include "platform/posix/terminal_keyboard.h"
@@ -67,6 +68,10 @@ class Terminal {
     void beep() { screen_->beep(); }
     // Bytes of standard output or of direct console output, shown as a teletype would.
     void writeTeletype(std::string_view bytes) { screen_->writeTeletype(bytes); }
+    // Text in the locale's encoding, shown as its characters in the same way.
+    void writeLocaleText(std::string_view text) {
+        screen_->writeTeletype(codePageText(text, utf8_));
+    }
 
     // The keyboard writes out the pending output before it waits.
     TerminalKeyboard& keyboard() { return *keyboard_; }
@@ -97,6 +102,7 @@ class Terminal {
     int input_;
     int owned_;
     const bool keyboardRead_;
+    const bool utf8_;
     const KeypadTransmit keypad_;  // empty when the keypad's mode is left alone
     ScreenSize size_;
     TerminalModes modes_;

@@ -34,6 +34,7 @@ struct TerminalCase {
     std::string name;
     std::vector<Step> steps;
     std::vector<std::string> rows;  // from row 1; the shell's "exit=" line follows them
+    std::string environment = "";   // shell words before the program's name
 };
 
 const std::string hit = "Hit any key to return to system";
@@ -71,14 +72,27 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         {"the final wait ended by an arrow key",
          {{"Input x?", "1 Enter"}, {request, "Up"}},
          {title, "Input x? 1", "The arcsine( 1 )= 1.570796326794897", "", request}},
+        // The keypad: Enter ends the number; without NumLock its point is Delete and its 4 Left.
+        {"a number ended with the keypad's Enter",
+         {{"Input x?", "0.5 KPEnter"}, {request, "k"}},
+         {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}},
+        {"the keypad's keys without NumLock",
+         {{"Input x?", "0.75 KP4 KP. KPEnter"}, {request, "k"}},
+         {title, "Input x? 0.7", "The arcsine( .7 )= .775397496610753", "", request}},
+        // The value of NO87 is shown as its characters; a byte that forms none as its glyph.
+        {"the NO87 value in UTF-8",
+         {{"Input x?", "0.5 Enter"}, {request, "k"}},
+         {"\u00e9t\u00e9 \u0398", title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "",
+          request},
+         "NO87=\"$(printf '\\303\\251t\\303\\251 \\351')\""},
     };
     for (const TerminalCase& c : cases) {
         SCOPED_TRACE(c.name);
         Tmux tmux;
         const std::string before = tmux.file(".before"), after = tmux.file(".after");
         tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
-                           programPath() + "; echo exit=$?; stty -g > " + after +
-                           "; sleep infinity");
+                           c.environment + " " + programPath() + "; echo exit=$?; stty -g > " +
+                           after + "; sleep infinity");
         ASSERT_TRUE(typeSteps(tmux, c.steps));
         ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
         std::string expected;
