@@ -11,7 +11,7 @@ DESTDIR :=
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders format tables native sanitize libcxx valgrind
+NATIVE_LEGS := folders format tables native sanitize libcxx valgrind emulators
 CROSS_LEGS := aarch64 s390x riscv64 windows windows-console
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -98,6 +98,15 @@ test-libcxx: packages
 # The end-to-end inputs under valgrind.
 test-valgrind: packages program
 	./tools/valgrind-end-to-end.sh build/arcsine
+
+# The keys that real terminal emulators give the program, pressed through a virtual X server:
+# each test starts its own server on a free display from :50 to :59, so that runs side by side
+# do not meet.
+test-emulators: packages
+	$(configure_native)
+	cmake --build build -j $(JOBS) --target arcsine process_tests
+	ARCSINE_REAL_TERMINALS=1 ctest --test-dir build -R '^Emulators/RealTerminals\.' \
+	    --output-on-failure -j $(JOBS)
 
 # A cross build for the machine $(1) (its toolchain file cmake/$(1)-linux-gnu.cmake), with the
 # further CMake options $(2); and its program, under user-mode emulation, held to write exactly
