@@ -101,12 +101,13 @@ test-valgrind: packages program
 
 # The keys that real terminal emulators give the program, pressed through a virtual X server:
 # each test starts its own server on a free display from :50 to :59, so that runs side by side
-# do not meet.
+# do not meet. The tests run one at a time: with several servers starting at once, a terminal
+# now and then could not open its display.
 test-emulators: packages
 	$(configure_native)
 	cmake --build build -j $(JOBS) --target arcsine process_tests
 	ARCSINE_REAL_TERMINALS=1 ctest --test-dir build -R '^Emulators/RealTerminals\.' \
-	    --output-on-failure -j $(JOBS)
+	    --output-on-failure
 
 # A cross build for the machine $(1) (its toolchain file cmake/$(1)-linux-gnu.cmake), with the
 # further CMake options $(2); and its program, under user-mode emulation, held to write exactly

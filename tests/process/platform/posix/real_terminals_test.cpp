@@ -174,7 +174,7 @@ class DisplayClaim {
 };
 
 // The virtual X server, on the first display from :50 to :59 that no other server holds. It
-// says on a pipe when it takes connections.
+// says on a pipe when it is up.
 class VirtualDisplay {
   public:
     VirtualDisplay() : log_("/tmp/arcsine-xvfb-" + std::to_string(getpid()) + ".log") {
@@ -207,7 +207,11 @@ class VirtualDisplay {
         char number[8] = {};
         if (poll(&said, 1, 20000) == 1 && read(ready[0], number, sizeof number - 1) > 0) {
             setenv("DISPLAY", name.c_str(), 1);
-            server_ = std::move(server);
+            // A client that connects is the proof: the pipe may speak before the socket does.
+            if (waitUntil(
+                    [] { return std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0; },
+                    std::chrono::seconds(20)))
+                server_ = std::move(server);
         }
         close(ready[0]);
         return server_ != nullptr;
