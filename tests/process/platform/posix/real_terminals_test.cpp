@@ -140,7 +140,7 @@ class Child {
     Child& operator=(const Child&) = delete;
 
     bool running() {
-        if (exited_) return false;
+        if (pid_ <= 0 || exited_) return false;
         exited_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
         return !exited_;
     }
@@ -196,7 +196,9 @@ class VirtualDisplay {
   private:
     bool start(int display) {
         int ready[2];
-        if (pipe2(ready, O_CLOEXEC) != 0) return false;
+        if (pipe(ready) != 0) return false;
+        fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+        fcntl(ready[1], F_SETFD, FD_CLOEXEC);
         const std::string name = ":" + std::to_string(display);
         auto server = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", name, "-nolisten", "tcp", "-displayfd",
@@ -224,8 +226,9 @@ class VirtualDisplay {
 };
 
 // xdotool's actions, in one run: "key Left", "keydown Control_L key Left keyup Control_L".
+// Its own waits (for the focus) are bounded too.
 void press(const std::string& actions) {
-    [[maybe_unused]] int status = std::system(("xdotool " + actions).c_str());
+    [[maybe_unused]] int status = std::system(("timeout 30 xdotool " + actions).c_str());
 }
 
 // The keypad's keys by their key codes in the virtual server's key map, so that NumLock
@@ -246,6 +249,9 @@ struct KeyCase {
     std::string name;
     std::string actions;
     std::vector<KeyRecord> records;
+    // Esc alone is told from the start of a sequence by the pause after it: its record is
+    // waited for before the next key goes.
+    bool awaited = false;
 };
 
 KeyCase plain(const std::string& key, KeyRecord record) {
@@ -277,7 +283,7 @@ std::vector<KeyCase> mainKeys() {
         plain("BackSpace", {scan::backspace, '\b'}),
         plain("Tab", {scan::tab, '\t'}),
         plain("Return", enterKey),
-        plain("Escape", {scan::escape, 0x1B}),
+        {"Escape", "key Escape", {{scan::escape, 0x1B}}, true},
         modified("Control_L", "Left", {scan::ctrlLeft, 0}),
         modified("Control_L", "Right", {scan::ctrlRight, 0}),
         modified("Control_L", "Home", {scan::ctrlHome, 0}),
@@ -296,8 +302,8 @@ std::vector<KeyCase> mainKeys() {
         modified("Alt_L", "F3", {scan::altF1 + 2, 0}),
     };
     for (int n = 1; n <= 10; ++n) {
-        cases.push_back(
-            named("F" + std::to_string(n), static_cast<std::uint8_t>(scan::f1 + n - 1)));
+        cases.push_back(named(std::string("F") + std::to_string(n),
+                              static_cast<std::uint8_t>(scan::f1 + n - 1)));
     }
     cases.push_back(named("F11", scan::f11));
     cases.push_back(named("F12", scan::f12));
@@ -352,8 +358,9 @@ std::vector<KeyCase> keypadWithNumLock() {
 // keeps for itself or sends as another key's bytes, which no program can tell apart.
 struct Terminal {
     std::string name;
-    std::string command;
-    std::function<std::vector<std::string>(const std::string& title)> start;
+    std::string command;  // the terminal's own, which must be installed
+    std::vector<std::string> start;
+    std::string titleOption, commandOption;  // no command option: the command follows
     std::set<std::string> leftOut;
     std::string whyLeftOut;
 };
@@ -368,58 +375,45 @@ const std::vector<Terminal>& terminals() {
     static const std::vector<Terminal> all = {
         {"xterm",
          "xterm",
-         [](const std::string& t) {
-             return std::vector<std::string>{"xterm", "-T", t, "-e"};
-         },
+         {"xterm"},
+         "-T",
+         "-e",
          {"Alt-a", "Alt-1"},
          "with Alt it types the character with the eighth bit set (Alt-a: á)"},
         {"rxvt_unicode",
          "urxvt",
-         [](const std::string& t) {
-             return std::vector<std::string>{"urxvt", "-title", t, "-e"};
-         },
+         {"urxvt"},
+         "-title",
+         "-e",
          {"Shift-F1"},
          "it sends F11's bytes for Shift-F1"},
         {"mlterm",
          "mlterm",
-         [](const std::string& t) {
-             return std::vector<std::string>{"mlterm", "--title", t, "-e"};
-         },
+         {"mlterm"},
+         "--title",
+         "-e",
          {"Alt-a", "Alt-1", "Shift-F1"},
          "with Alt it types the character with the eighth bit set; it keeps Shift-F1"},
         {"st",
          "stterm",
-         [](const std::string& t) {
-             return std::vector<std::string>{"stterm", "-t", t, "-e"};
-         },
+         {"stterm"},
+         "-t",
+         "-e",
          {"Control-Home"},
          "it sends Home's bytes for Ctrl-Home"},
         {"xfce4_terminal",
          "xfce4-terminal",
-         [](const std::string& t) {
-             return std::vector<std::string>{"dbus-run-session",
-                                             "--",
-                                             "xfce4-terminal",
-                                             "--disable-server",
-                                             "--title",
-                                             t,
-                                             "-x"};
-         },
+         {"dbus-run-session", "--", "xfce4-terminal", "--disable-server"},
+         "--title",
+         "-x",
          {"F1", "F10", "F11", "Alt-a", "Alt-1"},
          "it keeps F1 (help), F10 (menu), F11 (full screen), Alt-a (a menu) and Alt-1 (a tab)"},
-        {"alacritty",
-         "alacritty",
-         [](const std::string& t) {
-             return std::vector<std::string>{"alacritty", "--title", t, "-e"};
-         },
-         {},
-         ""},
+        {"alacritty", "alacritty", {"alacritty"}, "--title", "-e", {}, ""},
         {"kitty",
          "kitty",
-         [](const std::string& t) {
-             return std::vector<std::string>{
-                 "env", "LIBGL_ALWAYS_SOFTWARE=1", "kitty", "--config", "NONE", "--title", t};
-         },
+         {"env", "LIBGL_ALWAYS_SOFTWARE=1", "kitty", "--config", "NONE"},
+         "--title",
+         "",
          {},
          ""},
     };
@@ -433,8 +427,9 @@ class TerminalWindow {
     TerminalWindow(const Terminal& terminal, const std::vector<std::string>& command)
         : title_("arcsine-keys-" + std::to_string(getpid())),
           log_("/tmp/" + title_ + "-" + terminal.command + ".log") {
-        std::vector<std::string> argv =
-            withArguments({"env", "LC_ALL=C.UTF-8"}, terminal.start(title_));
+        std::vector<std::string> argv = withArguments({"env", "LC_ALL=C.UTF-8"}, terminal.start);
+        argv = withArguments(argv, {terminal.titleOption, title_});
+        if (!terminal.commandOption.empty()) argv.push_back(terminal.commandOption);
         child_ = std::make_unique<Child>(withArguments(argv, command), log_);
     }
     ~TerminalWindow() {
@@ -456,7 +451,11 @@ class TerminalWindow {
         press("windowfocus --sync " + window + " mousemove --window " + window + " 4 4");
         return window;
     }
-    std::string whyNotShown() { return "it showed no window: " + contents(log_); }
+    std::string whyNotShown() {
+        const bool answers = std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
+        return std::string("it showed no window (the display answers: ") +
+               (answers ? "yes" : "no") + " " + getenv("DISPLAY") + "): " + contents(log_);
+    }
 
   private:
     std::string title_;
@@ -488,6 +487,22 @@ class RealTerminals : public ::testing::TestWithParam<Terminal> {
     std::unique_ptr<VirtualDisplay> display_;
 };
 
+// A file of the test's own in /tmp, removed at the end of the test; made before the terminal,
+// it is removed after the terminal has gone.
+struct ScratchFile {
+    explicit ScratchFile(const std::string& use)
+        : name(std::string("/tmp/arcsine-")
+                   .append(use)
+                   .append("-")
+                   .append(std::to_string(getpid()))) {
+        std::remove(name.c_str());
+    }
+    ~ScratchFile() { std::remove(name.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::string name;
+};
+
 // The records the observer has written down, one a line.
 std::vector<std::string> observed(const std::string& file) {
     std::vector<std::string> records;
@@ -497,14 +512,13 @@ std::vector<std::string> observed(const std::string& file) {
 }
 
 // Presses a case's key, then the marker key: what came before the marker's record is what the
-// key gave. Esc alone is told from the start of a sequence by the pause after it: its record
-// is waited for before the marker goes.
+// key gave.
 class KeyRun {
   public:
     explicit KeyRun(std::string file) : file_(std::move(file)) {}
 
     std::optional<std::vector<std::string>> received(const KeyCase& key) {
-        if (key.name == "Escape") {
+        if (key.awaited) {
             press(key.actions);
             waitUntil([&] { return observed(file_).size() > seen_; }, std::chrono::seconds(10));
             press("key q");
@@ -544,8 +558,8 @@ std::vector<std::string> described(const std::vector<KeyRecord>& records) {
 
 TEST_P(RealTerminals, DeliverThePcKeys) {
     const Terminal& terminal = GetParam();
-    const std::string file = "/tmp/arcsine-keys-" + std::to_string(getpid());
-    std::remove(file.c_str());
+    const ScratchFile observations("keys");
+    const std::string& file = observations.name;
     TerminalWindow window(terminal, {"env", std::string(observedVariable) + "=" + file,
                                      "/proc/" + std::to_string(getpid()) + "/exe",
                                      std::string("--gtest_filter=") + observerTest});
@@ -569,15 +583,13 @@ TEST_P(RealTerminals, DeliverThePcKeys) {
     if (HasFatalFailure()) return;
     press("key Num_Lock");
     check(keypadWithNumLock());
-    press("key Num_Lock");
-    std::remove(file.c_str());
 }
 
 // The program itself: a number typed with the editing keys and the keypad, ended with the
 // keypad's Enter, is the line the program reads.
 TEST_P(RealTerminals, TheProgramReadsALineEndedOnTheKeypad) {
-    const std::string output = "/tmp/arcsine-line-" + std::to_string(getpid());
-    std::remove(output.c_str());
+    const ScratchFile written("line");
+    const std::string& output = written.name;
     TerminalWindow window(
         GetParam(), {"sh", "-c", "exec \"$0\" > \"$1\"", testing_support::programPath(), output});
     if (window.show().empty()) GTEST_SKIP() << window.whyNotShown();
@@ -587,12 +599,11 @@ TEST_P(RealTerminals, TheProgramReadsALineEndedOnTheKeypad) {
     // 123, Left, Left, Delete, 9: 19; Home, Insert, 0 and the point: 0.19; End, then the
     // keypad's 1 and Backspace; the keypad's Enter.
     press("key 1 2 3 Left Left Delete 9 Home Insert 0 period End key Num_Lock " + keypad(kp1) +
-          " key BackSpace " + keypad(kpEnter) + " key Num_Lock");
+          " key BackSpace " + keypad(kpEnter));
     EXPECT_TRUE(waitUntil([&] { return contents(output).ends_with("CONTINUE\r\n"); },
                           std::chrono::seconds(20)));
-    const std::string written = contents(output);
-    EXPECT_NE(written.find("? 0.19\r\nThe arcsine( .19 )="), std::string::npos) << written;
-    std::remove(output.c_str());
+    EXPECT_NE(contents(output).find("? 0.19\r\nThe arcsine( .19 )="), std::string::npos)
+        << contents(output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminals, ::testing::ValuesIn(terminals()),
