@@ -56,8 +56,8 @@ std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
 TerminalOptions terminalOptionsFrom(const char* const* environment) {
     TerminalOptions options;
     const char* term = lookUpEnvironment(environment, "TERM");
-    options.teletype = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
-    if (!options.teletype) {
+    options.plain = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
+    if (!options.plain) {
         const std::string bytes = terminfoEntry(environment);
         const TerminfoEntry entry(bytes);
         options.describedKeys = keysOfTerminfoEntry(entry);

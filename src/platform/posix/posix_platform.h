@@ -62,7 +62,7 @@ class PosixPlatform final : public Platform {
     bool breakChecking_ = true;
 };
 
-// Chooses the fallbacks from the environment: TERM unset or "dumb" makes a teletype, and
+// Chooses the fallbacks from the environment: TERM unset or "dumb" makes a plain terminal, and
 // the locale decides between UTF-8 and ASCII glyphs.
 TerminalOptions terminalOptionsFrom(const char* const* environment);
 

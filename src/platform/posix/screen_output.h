@@ -2,7 +2,7 @@
 // The PC screen drawn on a terminal: cells, scrolled and cleared rows, the cursor and its
 // shape, and standard output shown as a teletype would. There are two ways to draw it, chosen
 // once at the start: with control sequences (vt_screen_output.h), or without any, for a
-// terminal that takes none (teletype_screen_output.h).
+// terminal that takes none (plain_screen_output.h).
 
 #include <csignal>
 #include <cstddef>

@@ -26,8 +26,8 @@
 // 437 in UTF-8 when the locale is UTF-8, else as the closest ASCII character.
 //
 // Fallbacks:
-//   TERM unset or "dumb": no sequences at all. The screen is driven as a teletype
-//   (teletype_screen_output.h).
+//   TERM unset or "dumb": no sequences at all. The screen is drawn as plain lines of
+//   text (plain_screen_output.h).
 //   A terminal known to take neither form, by its name or by the Ss capability of its
 //   terminfo entry: no shape is sent; the cursor is only hidden and shown.
 //   No answer to the position query within 200 ms: the cursor is taken to stand at the start of
@@ -40,8 +40,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/posix/plain_screen_output.h"
 #include "platform/posix/position_query.h"
-#include "platform/posix/teletype_screen_output.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/vt_screen_output.h"
 
@@ -63,7 +63,7 @@ ScreenSize readSize(int fd) {
 
 std::unique_ptr<ScreenOutput> screenOutput(OutputBuffer& buffer, ScreenSize size,
                                            const TerminalOptions& options) {
-    if (options.teletype) return std::make_unique<TeletypeScreenOutput>(buffer, size, options.utf8);
+    if (options.plain) return std::make_unique<PlainScreenOutput>(buffer, size, options.utf8);
     return std::make_unique<VtScreenOutput>(buffer, size, options.utf8, options.cursorShapes);
 }
 

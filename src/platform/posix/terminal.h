@@ -1,7 +1,7 @@
 #pragma once
 // The screen and keyboard of a terminal: raw mode for the whole run, PC character cells drawn
-// with a few control sequences or as a teletype, and the terminal given back as it was found
-// on every way out. The sequences, and the fallback for terminals that cannot take them, are
+// with a few control sequences or as plain lines of text, and the terminal given back as it was
+// found on every way out. The sequences, and the fallback for terminals that cannot take them, are
 // listed at the top of terminal.cpp.
 
 #include <memory>
@@ -20,8 +20,8 @@
 namespace platform::posix {
 
 struct TerminalOptions {
-    bool teletype = false;  // no control sequences at all (TERM unset or "dumb")
-    bool utf8 = true;       // glyphs in UTF-8, otherwise the closest ASCII
+    bool plain = false;  // no control sequences at all (TERM unset or "dumb")
+    bool utf8 = true;    // glyphs in UTF-8, otherwise the closest ASCII
     // Whether the keys are read from this terminal. When they are not (standard input is
     // redirected) the signal keys keep sending their signals.
     bool keyboardRead = true;

@@ -142,7 +142,7 @@ TEST(ProgramFaults, ATerminalThatNeverAnswers) {
     EXPECT_NE(run.result.output.find(".5235987755982989"), std::string::npos);
 }
 
-// TERM unset or "dumb" is driven as a teletype, without a single control sequence; a name the
+// TERM unset or "dumb" is written as plain lines, without a single control sequence; a name the
 // program does not know gets the few sequences every terminal of the VT family takes.
 TEST(ProgramFaults, TermUnsetDumbOrUnknown) {
     const std::pair<const char*, bool> terms[] = {

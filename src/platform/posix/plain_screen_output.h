@@ -1,9 +1,9 @@
 #pragma once
-// The screen on a terminal that takes no control sequences (TERM unset or "dumb"), driven as a
-// teletype: a move to a later row is CR LF, a move back on the row is BS (or CR), a move
-// forward rewrites the cells passed over, kept in a copy of the screen; a move to an earlier
-// row starts a new line. Cursor shapes and the scroll region are left out; clearing the window
-// starts a new line.
+// The screen on a plain terminal, one that takes no control sequences (TERM unset or "dumb"),
+// drawn as lines of text: a move to a later row is CR LF, a move back on the row is BS (or
+// CR), a move forward rewrites the cells passed over, kept in a copy of the screen; a move to
+// an earlier row starts a new line. Cursor shapes and the scroll region are left out; clearing
+// the window starts a new line.
 
 #include <vector>
 
@@ -11,9 +11,9 @@
 
 namespace platform::posix {
 
-class TeletypeScreenOutput final : public ScreenOutput {
+class PlainScreenOutput final : public ScreenOutput {
   public:
-    TeletypeScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8);
+    PlainScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8);
 
     bool takesPositionQuery() const override { return false; }
     void clearRows(RowRange rows) override;

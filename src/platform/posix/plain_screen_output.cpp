@@ -1,22 +1,22 @@
-#include "platform/posix/teletype_screen_output.h"
+#include "platform/posix/plain_screen_output.h"
 
 #include <algorithm>
 
 namespace platform::posix {
 
-TeletypeScreenOutput::TeletypeScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8)
+PlainScreenOutput::PlainScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8)
     : ScreenOutput(buffer, size, utf8),
       shadow_(static_cast<std::size_t>(size.columns * size.rows), ' ') {}
 
-std::vector<std::uint8_t>::iterator TeletypeScreenOutput::rowStart(int row) {
+std::vector<std::uint8_t>::iterator PlainScreenOutput::rowStart(int row) {
     return shadow_.begin() + (row - 1) * size_.columns;
 }
 
-std::uint8_t& TeletypeScreenOutput::shadow(CursorPosition position) {
+std::uint8_t& PlainScreenOutput::shadow(CursorPosition position) {
     return rowStart(position.row)[position.column - 1];
 }
 
-void TeletypeScreenOutput::moveTo(CursorPosition position) {
+void PlainScreenOutput::moveTo(CursorPosition position) {
     if (at_.is(position)) return;
     if (at_.row != position.row) {
         int lines = at_.row != 0 && position.row > at_.row ? position.row - at_.row : 1;
@@ -37,27 +37,27 @@ void TeletypeScreenOutput::moveTo(CursorPosition position) {
     at_.column = position.column;
 }
 
-// The teletype has no placement: past the last column the cursor goes on counting.
-void TeletypeScreenOutput::putGlyph(std::uint8_t code) {
+// A plain terminal has no placement: past the last column the cursor goes on counting.
+void PlainScreenOutput::putGlyph(std::uint8_t code) {
     if (at_.row != 0 && at_.column <= size_.columns) shadow({at_.row, at_.column}) = code;
     appendGlyph(code);
     if (at_.row != 0) at_.column = at_.column + 1;
 }
 
-// The teletype scrolls by itself when the next row is reached.
-void TeletypeScreenOutput::scrollRows(RowRange rows) {
+// A plain terminal scrolls by itself when the next row is reached.
+void PlainScreenOutput::scrollRows(RowRange rows) {
     const auto end = rowStart(rows.bottom + 1);
     std::fill(std::copy(rowStart(rows.top + 1), end, rowStart(rows.top)), end, ' ');
     if (at_.row != 0) at_.row = at_.row - 1;
 }
 
-void TeletypeScreenOutput::clearRows(RowRange rows) {
+void PlainScreenOutput::clearRows(RowRange rows) {
     std::fill(rowStart(rows.top), rowStart(rows.bottom + 1), ' ');
     at_.row = 0;
 }
 
 // A line feed moves down one row; on the bottom row the terminal scrolls and the cursor stays.
-void TeletypeScreenOutput::lineFeedMoves() {
+void PlainScreenOutput::lineFeedMoves() {
     if (at_.row == 0) return;
     at_.row = std::min<int>(at_.row + 1, size_.rows);
 }
