@@ -10,7 +10,6 @@ namespace {
 
 namespace pc = platform::pc;
 namespace scan = platform::pc::scan;
-namespace editing = platform::pc::editing;
 
 constexpr std::uint8_t discarded = 0;
 
@@ -28,12 +27,12 @@ constexpr std::array<TableEntry, 256> makeKeyTable() {
             table[firstScan + i] = {KeyKind::function, static_cast<std::uint8_t>(firstCode + i)};
         }
     };
-    functions(scan::f1, pc::function::f1, 10);
-    functions(scan::f11, pc::function::f11, 2);
-    functions(scan::shiftF11, pc::function::shiftF11, 6);
+    functions(scan::f1, function::f1, 10);
+    functions(scan::f11, function::f11, 2);
+    functions(scan::shiftF11, function::shiftF11, 6);
     for (int letter = 0; letter < 26; ++letter) {
         table[pc::scanCodeOf(static_cast<char>('a' + letter))] = {
-            KeyKind::function, static_cast<std::uint8_t>(pc::function::altA + letter)};
+            KeyKind::function, static_cast<std::uint8_t>(function::altA + letter)};
     }
     constexpr std::pair<std::uint8_t, std::uint8_t> editingKeys[] = {
         {scan::ctrlLeft, editing::wordLeft},
@@ -52,7 +51,7 @@ constexpr std::array<TableEntry, 256> makeKeyTable() {
     for (auto [key, code] : editingKeys) table[key] = {KeyKind::editing, code};
     // Keys that have no meaning in the line entry keep their scan code: Shift, Ctrl and Alt
     // with F1 to F10, Alt with the digit row.
-    auto extended = [&](int key) { table[key] = {KeyKind::extended, pc::extendedMarker}; };
+    auto extended = [&](int key) { table[key] = {KeyKind::extended, extendedMarker}; };
     for (int key : {scan::ctrl2, scan::tab, scan::pageUp, scan::pageDown, scan::ctrlPrintScreen,
                     scan::ctrlPageUp}) {
         extended(key);

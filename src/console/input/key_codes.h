@@ -7,10 +7,30 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/pc_key_codes.h"
 #include "platform/platform.h"
 
 namespace console {
+
+// The editing codes, named for the action the line entry takes on them, or for their keys
+// where it refuses them.
+namespace editing {
+inline constexpr std::uint8_t wordLeft = 0x02, breakKey = 0x03, eraseToEnd = 0x05, wordRight = 0x06,
+                              ctrlG = 0x07, deleteBackwards = 0x08, tab = 0x09, nothing = 0x0A,
+                              cursorToStart = 0x0B, ctrlHome = 0x0C, endEntry = 0x0D,
+                              cursorToEnd = 0x0E, toggleInsert = 0x12, toggleFunctionKeyLine = 0x14,
+                              eraseAll = 0x15, ctrlPageDown = 0x1A, cursorRight = 0x1C,
+                              cursorLeft = 0x1D, up = 0x1E, down = 0x1F, deleteAtCursor = 0x7F;
+}  // namespace editing
+
+// The function-key codes: F2 .. F10 follow f1, Shift-F12, Ctrl-F11, Ctrl-F12, Alt-F11 and
+// Alt-F12 follow shiftF11, Alt-B .. Alt-Z follow altA.
+namespace function {
+inline constexpr std::uint8_t f1 = 0x20, f11 = 0x2A, f12 = 0x2B, shiftF11 = 0x2C, altA = 0x41;
+}  // namespace function
+
+// The marker of the extended-key code, which carries the scan code of a key without a meaning
+// in the line entry.
+inline constexpr std::uint8_t extendedMarker = 0xFE;
 
 enum class KeyKind : std::uint8_t {
     character,  // an ordinary character 1..255
@@ -56,7 +76,7 @@ constexpr bool isMappedControl(std::uint8_t code) {
 // it.
 constexpr KeyCode mapControlCharacter(std::uint8_t code) {
     if (code == 0) return {KeyKind::character, 254};
-    if (code == '\x1b') return {KeyKind::editing, platform::pc::editing::eraseAll};
+    if (code == '\x1b') return {KeyKind::editing, editing::eraseAll};
     if (code < 0x20 && isMappedControl(code)) return {KeyKind::editing, code};
     return {KeyKind::character, code};
 }

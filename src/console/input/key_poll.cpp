@@ -8,7 +8,6 @@
 
 #include "console/input/key_codes.h"
 #include "errors/normal_end.h"
-#include "platform/pc_key_codes.h"
 
 namespace console {
 
@@ -24,8 +23,7 @@ KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& 
         if (!key) return {};
         if (key->kind == KeyKind::character) return KeyText(1, static_cast<char>(key->code));
         // Ctrl-Break is dropped and the poll looks again.
-        if (key->kind == KeyKind::editing && key->code == platform::pc::editing::breakKey &&
-            key->scanCode == 0) {
+        if (key->kind == KeyKind::editing && key->code == editing::breakKey && key->scanCode == 0) {
             continue;
         }
         return KeyText{'\0', static_cast<char>(key->scanCode)};

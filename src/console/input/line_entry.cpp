@@ -4,11 +4,8 @@
 #include "console/input/line_entry.h"
 
 #include "errors/run_time_error.h"
-#include "platform/pc_key_codes.h"
 
 namespace console {
-
-namespace editing = platform::pc::editing;
 
 LineEntry::LineEntry(Console& console, platform::Platform& platform,
                      const platform::RedirectionFlags& redirection)
@@ -21,8 +18,8 @@ inline std::optional<KeyCode> LineEntry::readKeyCode() {
     if (!byte) endOfInput();
     // The byte 254 is the marker of the extended-key code: it comes out as a key without a
     // meaning in the editor.
-    if (*byte == platform::pc::extendedMarker) {
-        return KeyCode{KeyKind::extended, platform::pc::extendedMarker};
+    if (*byte == extendedMarker) {
+        return KeyCode{KeyKind::extended, extendedMarker};
     }
     return mapControlCharacter(*byte);
 }
@@ -38,7 +35,7 @@ inline void LineEntry::dispatch(KeyCode key) {
             return;
         case KeyKind::function:
             applyBatch();
-            if (key.code > platform::pc::function::f12) beep();
+            if (key.code > function::f12) beep();
             return;
         case KeyKind::editing:
             applyBatch();

@@ -13,10 +13,10 @@ using platform::pc::withAlt;
 using platform::pc::withControl;
 namespace pc = platform::pc;
 namespace scan = platform::pc::scan;
-namespace code = platform::pc::editing;
-namespace fn = platform::pc::function;
+namespace code = console::editing;
+namespace fn = console::function;
 
-constexpr std::uint8_t added = pc::enhancedKeyCharacter, marker = pc::extendedMarker;
+constexpr std::uint8_t added = pc::enhancedKeyCharacter, marker = extendedMarker;
 
 struct KeyCase {
     const char* name;
