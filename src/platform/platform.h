@@ -94,13 +94,12 @@ class Platform {
     virtual void clearRows(RowRange rows, std::uint8_t attribute) = 0;
     virtual void beep() = 0;
 
-    // The keyboard. readKey waits for a key and removes it.
-    virtual bool keyWaiting() = 0;
-    // Like keyWaiting, but rests in the kernel while no key is waiting, so that a caller asking
-    // again and again does not hold a processor: at most that long, or, with restUntilKey, until
-    // a key or a signal comes.
+    // The keyboard. Whether a key is waiting, after a rest in the kernel while none is, so that
+    // a caller asking again and again does not hold a processor: at most that long, or, with
+    // restUntilKey, until a key or a signal comes. readKey waits for a key and removes it.
     static constexpr int restUntilKey = -1;
-    virtual bool keyArrives(int /*milliseconds*/) { return keyWaiting(); }
+    virtual bool keyArrives(int milliseconds) = 0;
+    bool keyWaiting() { return keyArrives(0); }
     virtual KeyRecord readKey() = 0;
     // Keys typed ahead are discarded.
     virtual void discardTypedKeys() = 0;

@@ -18,9 +18,7 @@ CursorPosition nextRow(Platform& screen, CursorPosition cursor) {
     return cursor;
 }
 
-}  // namespace
-
-CursorPosition teletypeWrite(Platform& screen, CursorPosition cursor, std::uint8_t character) {
+CursorPosition writeCharacter(Platform& screen, CursorPosition cursor, std::uint8_t character) {
     switch (character) {
         case 0x07:
             screen.beep();
@@ -42,6 +40,16 @@ CursorPosition teletypeWrite(Platform& screen, CursorPosition cursor, std::uint8
             return nextRow(screen, cursor);
         }
     }
+}
+
+}  // namespace
+
+void teletypeWrite(Platform& screen, std::string_view characters) {
+    CursorPosition cursor = screen.cursorPosition();
+    for (char character : characters) {
+        cursor = writeCharacter(screen, cursor, static_cast<std::uint8_t>(character));
+    }
+    screen.setCursorPosition(cursor);
 }
 
 }  // namespace platform

@@ -56,10 +56,4 @@ void PlainScreenOutput::clearRows(RowRange rows) {
     at_.row = 0;
 }
 
-// A line feed moves down one row; on the bottom row the terminal scrolls and the cursor stays.
-void PlainScreenOutput::lineFeedMoves() {
-    if (at_.row == 0) return;
-    at_.row = std::min<int>(at_.row + 1, size_.rows);
-}
-
 }  // namespace platform::posix

@@ -25,7 +25,6 @@ class PlainScreenOutput final : public ScreenOutput {
     void moveTo(CursorPosition position) override;
     void putGlyph(std::uint8_t code) override;
     void scrollRows(RowRange rows) override;
-    void lineFeedMoves() override;
     std::uint8_t& shadow(CursorPosition position);
     std::vector<std::uint8_t>::iterator rowStart(int row);
 

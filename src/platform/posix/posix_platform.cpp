@@ -17,8 +17,10 @@
 #include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
+#include "platform/posix/locale_text.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_entry.h"
+#include "platform/teletype.h"
 
 namespace platform::posix {
 
@@ -95,6 +97,16 @@ PosixPlatform::PosixPlatform(const char* const* environment) : environment_(envi
 }
 
 PosixPlatform::~PosixPlatform() {
+    giveBack();
+}
+
+// The process's end does not run the destructor of the platform that ends it.
+void PosixPlatform::endProcess(int exitCode) {
+    giveBack();
+    std::exit(exitCode);
+}
+
+void PosixPlatform::giveBack() {
     standardInput_.giveBack();
     standardOutput_.flush();
     terminal_.reset();
@@ -134,10 +146,6 @@ void PosixPlatform::clearRows(RowRange rows, std::uint8_t) {
 
 void PosixPlatform::beep() {
     if (terminal_) terminal_->beep();
-}
-
-bool PosixPlatform::keyWaiting() {
-    return keyArrives(0);
 }
 
 // Without a terminal no key ever comes; the rest is taken all the same, and one without limit
@@ -189,9 +197,10 @@ std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
     }
 }
 
+// On the terminal, standard output is written at the cursor like a teletype.
 void PosixPlatform::writeStandardOutput(std::string_view bytes) {
     if (outputIsTerminal_) {
-        terminal_->writeTeletype(bytes);
+        teletypeWrite(*this, bytes);
     } else {
         standardOutput_.append(bytes);
     }
@@ -199,7 +208,7 @@ void PosixPlatform::writeStandardOutput(std::string_view bytes) {
 
 void PosixPlatform::writeEnvironmentText(std::string_view text) {
     if (outputIsTerminal_) {
-        terminal_->writeLocaleText(text);
+        teletypeWrite(*this, codePageText(text, terminal_->utf8()));
     } else {
         standardOutput_.append(text);
     }
@@ -218,13 +227,6 @@ void PosixPlatform::setBreakChecking(bool on) {
 void PosixPlatform::flushAll() {
     standardOutput_.flush();
     if (terminal_) terminal_->flush();
-}
-
-void PosixPlatform::endProcess(int exitCode) {
-    standardInput_.giveBack();
-    standardOutput_.flush();
-    terminal_.reset();
-    std::exit(exitCode);
 }
 
 }  // namespace platform::posix

@@ -27,7 +27,6 @@ class PosixPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override;
 
-    bool keyWaiting() override;
     bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override;
@@ -53,6 +52,9 @@ class PosixPlatform final : public Platform {
 
   private:
     void flushAll();
+    // What the run changed, given back at its end: the input read ahead, the output held,
+    // the terminal, the signal actions.
+    void giveBack();
 
     const char* const* environment_;
     std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all

@@ -1,7 +1,5 @@
 #include "platform/posix/screen_output.h"
 
-#include <algorithm>
-
 #include "platform/code_page_437.h"
 
 namespace platform::posix {
@@ -37,34 +35,6 @@ void ScreenOutput::appendGlyph(std::uint8_t code) {
         bytes[0] = asciiGlyph(code);
         buffer_.append({bytes, 1});
     }
-}
-
-void ScreenOutput::writeTeletype(std::string_view bytes) {
-    showPlacedCursor();
-    for (char byte : bytes) {
-        auto code = static_cast<std::uint8_t>(byte);
-        switch (code) {
-            case '\r':
-                buffer_.append("\r");
-                at_.column = 1;
-                break;
-            case '\n':
-                buffer_.append("\n");
-                lineFeedMoves();
-                break;
-            case '\b':
-                buffer_.append("\b");
-                at_.column = std::max<int>(1, at_.column - 1);
-                break;
-            case '\a':
-                beep();
-                break;
-            default:
-                putGlyph(code);
-        }
-    }
-    wanted_.row = at_.row;
-    wanted_.column = at_.column;
 }
 
 }  // namespace platform::posix

@@ -1,14 +1,12 @@
 #pragma once
 // The PC screen drawn on a terminal: cells, scrolled and cleared rows, the cursor and its
-// shape, and standard output shown as a teletype would. There are two ways to draw it, chosen
-// once at the start: with control sequences (vt_screen_output.h), or without any, for a
-// terminal that takes none (plain_screen_output.h).
+// shape. There are two ways to draw it, chosen once at the start: with control sequences
+// (vt_screen_output.h), or without any, for a terminal that takes none (plain_screen_output.h).
 
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/posix/output_buffer.h"
@@ -43,9 +41,6 @@ class ScreenOutput {
     virtual void clearRows(RowRange rows) = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
     void beep() { buffer_.append("\a"); }
-    // Like the machine's teletype output, it starts at the cursor last placed, and leaves the
-    // cursor where its last character put it.
-    void writeTeletype(std::string_view bytes);
 
     // The signal path, async-signal-safe. The sequences that give the screen back (cutShort:
     // a signal may have cut a sequence short); after a continue the cursor's place is not
@@ -72,8 +67,6 @@ class ScreenOutput {
     virtual void putGlyph(std::uint8_t code) = 0;
     // The rows move up by one; rows.top < rows.bottom.
     virtual void scrollRows(RowRange rows) = 0;
-    // Follows the cursor after a line feed.
-    virtual void lineFeedMoves() = 0;
     void appendGlyph(std::uint8_t code);
 
     OutputBuffer& buffer_;

@@ -17,7 +17,6 @@
 //                           half, 5 two thirds, 6 the full cell; 0 the default
 //   CSI r                   the full screen as scroll region again, at the end
 //   BEL (07h)               the beep
-//   CR, LF, BS              for standard output and direct console output on the terminal
 //   CAN (18h)               on the signal path only: ends a sequence the signal cut short
 //   smkx, rmkx              the keypad's transmit mode and back, as the terminfo entry gives
 //                           them, while the keyboard is read: the keys then send the strings

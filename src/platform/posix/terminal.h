@@ -6,11 +6,9 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/posix/cursor_shape_control.h"
-#include "platform/posix/locale_text.h"
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/screen_output.h"
 #include "platform/posix/terminal_keyboard.h"
@@ -66,12 +64,8 @@ class Terminal {
     void scrollUp(RowRange rows) { screen_->scrollUp(rows); }
     void clearRows(RowRange rows) { screen_->clearRows(rows); }
     void beep() { screen_->beep(); }
-    // Bytes of standard output or of direct console output, shown as a teletype would.
-    void writeTeletype(std::string_view bytes) { screen_->writeTeletype(bytes); }
-    // Text in the locale's encoding, shown as its characters in the same way.
-    void writeLocaleText(std::string_view text) {
-        screen_->writeTeletype(codePageText(text, utf8_));
-    }
+    // Whether the cells are shown in UTF-8, the locale's encoding.
+    bool utf8() const { return utf8_; }
 
     // The keyboard writes out the pending output before it waits.
     TerminalKeyboard& keyboard() { return *keyboard_; }

@@ -1,6 +1,5 @@
 #include "platform/posix/vt_screen_output.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace platform::posix {
@@ -77,15 +76,6 @@ void VtScreenOutput::clearRows(RowRange rows) {
         moveTo({row, 1});
         buffer_.append("\x1b[2K");
     }
-}
-
-// A line feed moves down one row; at the bottom of the scroll region, or of the screen, the
-// terminal scrolls and the cursor stays.
-void VtScreenOutput::lineFeedMoves() {
-    if (at_.row == 0) return;
-    bool inRegion = regionTop_ != 0 && at_.row >= regionTop_ && at_.row <= regionBottom_;
-    int bottom = inRegion ? regionBottom_ : size_.rows;
-    at_.row = std::min<int>(at_.row + 1, bottom);
 }
 
 void VtScreenOutput::setCursorShape(CursorShape shape) {

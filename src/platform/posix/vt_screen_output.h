@@ -24,7 +24,6 @@ class VtScreenOutput final : public ScreenOutput {
     void moveTo(CursorPosition position) override;
     void putGlyph(std::uint8_t code) override;
     void scrollRows(RowRange rows) override;
-    void lineFeedMoves() override;
 
     volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;

@@ -67,7 +67,7 @@ void SimPlatform::clearRows(RowRange rows, std::uint8_t attribute) {
     }
 }
 
-bool SimPlatform::keyWaiting() {
+bool SimPlatform::keyArrives(int) {
     if (missedKeyChecks > 0) {
         --missedKeyChecks;
         return false;
@@ -101,7 +101,7 @@ std::optional<std::uint8_t> SimPlatform::readStandardInput() {
 
 void SimPlatform::directOutput(std::uint8_t character) {
     if (outputIsConsole) {
-        cursor = teletypeWrite(*this, cursor, character);
+        teletypeWrite(*this, {reinterpret_cast<const char*>(&character), 1});
     } else {
         standardOutput += static_cast<char>(character);
     }

@@ -69,7 +69,8 @@ class SimPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override { ++beeps; }
 
-    bool keyWaiting() override;
+    // Takes no rest: a key the test did not queue never comes.
+    bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override { keys.clear(); }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }

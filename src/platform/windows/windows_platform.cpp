@@ -152,13 +152,10 @@ std::optional<std::uint8_t> WindowsPlatform::readStandardInput() {
 
 // On the console, standard output is written at the cursor like a teletype.
 void WindowsPlatform::writeStandardOutput(std::string_view bytes) {
-    if (!outputIsConsole_) {
+    if (outputIsConsole_) {
+        teletypeWrite(*this, bytes);
+    } else {
         standardOutput_.append(bytes);
-        return;
-    }
-    for (char byte : bytes) {
-        screen_->placeCursor(
-            teletypeWrite(*this, screen_->cursor(), static_cast<std::uint8_t>(byte)));
     }
 }
 

@@ -30,7 +30,6 @@ class WindowsPlatform final : public Platform {
     void clearRows(RowRange rows, std::uint8_t attribute) override;
     void beep() override;
 
-    bool keyWaiting() override { return keyArrives(0); }
     bool keyArrives(int milliseconds) override;
     KeyRecord readKey() override;
     void discardTypedKeys() override;
