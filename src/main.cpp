@@ -1,5 +1,5 @@
 // The process entry: the run time on the machine's console and standard streams, once.
-#include "app/program.h"
+#include "app/program_flow.h"
 
 #ifdef _WIN32
 #include "platform/windows/windows_platform.h"

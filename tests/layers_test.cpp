@@ -102,7 +102,7 @@ TEST(Layers, EveryIncludeUnderSrcKeepsToTheFolderRules) {
     ASSERT_TRUE(std::any_of(includes.begin(), includes.end(),
                             [](const Include& include) {
                                 return include.file == "main.cpp" &&
-                                       include.included == "app/program.h";
+                                       include.included == "app/program_flow.h";
                             }))
         << "no includes read under " << source;
     for (const Include& include : includes) {
@@ -134,9 +134,9 @@ TEST(Layers, TheRulesRefuseTheUpwardAndTheConcreteIncludes) {
         {"console/output/console.h", "errors/message_catalogue.h", true},
         {"console/output/console.h", "platform/redirection_flags.h", true},
         {"console/output/print_items.cpp", "runtime/process.h", false},
-        {"console/input/key_poll.cpp", "app/program.h", false},
+        {"console/input/key_poll.cpp", "app/program_flow.h", false},
         {"runtime/process.cpp", "console/output/console.h", true},
-        {"runtime/process.cpp", "app/program.h", false},
+        {"runtime/process.cpp", "app/program_flow.h", false},
         {"app/program_flow.cpp", "runtime/process.h", true},
         // The concrete arithmetics.
         {"numeric/soft/add_subtract.cpp", "numeric/soft/wide.h", true},

@@ -1,10 +1,12 @@
 #include "app/program_flow.h"
 
+#include "app/arcsine_evaluation.h"
 #include "app/program_locations.h"
 #include "console/input/key_poll.h"
 #include "console/input/prompted_input.h"
 #include "console/output/print_items.h"
 #include "errors/normal_end.h"
+#include "runtime/process.h"
 
 namespace app {
 
@@ -53,9 +55,7 @@ void waitForKey(runtime::RunServices& services) {
     }
 }
 
-}  // namespace
-
-void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
+[[noreturn]] void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
     Console& console = services.console;
     numeric::Arithmetic& arithmetic = services.arithmetic;
     errors::LocationMark& steps = services.steps;
@@ -78,6 +78,15 @@ void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables)
     steps.mark(location::keyWait);
     waitForKey(services);
     errors::normalEnd();
+}
+
+}  // namespace
+
+void runProgram(platform::Platform& platform) {
+    ProgramVariables variables;
+    runtime::runProcess(platform, [&variables](runtime::RunServices& services) {
+        runProgramFlow(services, variables);
+    });
 }
 
 }  // namespace app

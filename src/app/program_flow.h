@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/arcsine_evaluation.h"
-#include "runtime/process.h"
+#include "platform/platform.h"
 
 namespace app {
 
-// The program's one pass: title, prompt, evaluation, result line, key request, key wait, and
-// the normal end.
-[[noreturn]] void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables);
+// Starts the run time on the platform and runs the program's one pass: title, prompt,
+// evaluation, result line, key request, key wait, and the normal end. The process ends inside.
+[[noreturn]] void runProgram(platform::Platform& platform);
 
 }  // namespace app

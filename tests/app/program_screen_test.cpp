@@ -2,7 +2,7 @@
 // and the exit code.
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "app/program_flow.h"
 #include "platform/sim/sim_platform.h"
 #include "support/sim_keys.h"
 

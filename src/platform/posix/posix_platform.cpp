@@ -31,30 +31,8 @@ bool namesUtf8(std::string locale) {
     return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
 }
 
-// The screen: standard output when it is a terminal, else the controlling terminal, else
-// standard input when that is one. Keys come from standard input when it is the terminal, so
-// that a write-only standard output still serves. A run in the background with both streams
-// elsewhere leaves the controlling terminal alone: taking it would stop the process.
-std::unique_ptr<Terminal> openTerminal(TerminalOptions options) {
-    bool inputIsTerminal = isatty(0) != 0;
-    options.keyboardRead = inputIsTerminal;
-    if (isatty(1) && inputIsTerminal) {
-        return std::make_unique<Terminal>(TerminalFiles{1, 0}, options);
-    }
-    int tty = aboveStandardStreams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (isatty(1)) {
-        return std::make_unique<Terminal>(TerminalFiles{1, tty >= 0 ? tty : 1, tty}, options);
-    }
-    if (tty >= 0 && (inputIsTerminal || tcgetpgrp(tty) == getpgrp())) {
-        return std::make_unique<Terminal>(TerminalFiles{tty, tty, tty}, options);
-    }
-    if (tty >= 0) close(tty);
-    if (inputIsTerminal) return std::make_unique<Terminal>(TerminalFiles{0, 0}, options);
-    return nullptr;
-}
-
-}  // namespace
-
+// Chooses the fallbacks from the environment: TERM unset or "dumb" makes a plain terminal, and
+// the locale decides between UTF-8 and ASCII glyphs.
 TerminalOptions terminalOptionsFrom(const char* const* environment) {
     TerminalOptions options;
     const char* term = lookUpEnvironment(environment, "TERM");
@@ -80,24 +58,51 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     return options;
 }
 
+// The screen: standard output when it is a terminal, else the controlling terminal, else
+// standard input when that is one. Keys come from standard input when it is the terminal, so
+// that a write-only standard output still serves. A run in the background with both streams
+// elsewhere leaves the controlling terminal alone: taking it would stop the process.
+std::optional<TerminalFiles> terminalFiles(bool inputIsTerminal, bool outputIsTerminal) {
+    if (outputIsTerminal && inputIsTerminal) return TerminalFiles{1, 0};
+    int tty = aboveStandardStreams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (outputIsTerminal) return TerminalFiles{1, tty >= 0 ? tty : 1, tty};
+    if (tty >= 0 && (inputIsTerminal || tcgetpgrp(tty) == getpgrp())) {
+        return TerminalFiles{tty, tty, tty};
+    }
+    if (tty >= 0) close(tty);
+    if (inputIsTerminal) return TerminalFiles{0, 0};
+    return std::nullopt;
+}
+
+}  // namespace
+
 // A write to a pipe whose reader is gone fails with EPIPE instead of ending the process: the
 // output is lost, as on a full disk, and the run goes on. The signals are caught before the
 // terminal's modes change, so that none finds them changed and not given back.
-PosixPlatform::PosixPlatform(const char* const* environment) : environment_(environment) {
+// The terminal's entry is read only when there is a terminal.
+PosixPlatform::PosixPlatform(const char* const* environment)
+    : environment_(environment),
+      inputIsTerminal_(isatty(0) != 0),
+      outputIsTerminal_(isatty(1) != 0) {
     std::signal(SIGPIPE, SIG_IGN);
     installBreakSignal();
-    // Without a terminal the ending signals still give back what was read ahead of the input.
-    installTerminalSignals();
-    terminal_ = openTerminal(terminalOptionsFrom(environment));
-    if (terminal_ != nullptr) {
-        outputIsTerminal_ = terminal_->outputFd() == 1;
-        breakChecking_ = terminal_->signalsFromKeysAtStart();
-        if (!outputIsTerminal_) terminal_->setCompanion(&standardOutput_);
-    }
+    // Without a terminal the ending signals still give back what was read ahead of the input;
+    // with neither, their default actions serve.
+    if (standardInput_.readsAhead()) installTerminalSignals();
+    const std::optional<TerminalFiles> files = terminalFiles(inputIsTerminal_, outputIsTerminal_);
+    if (!files) return;
+    TerminalOptions options = terminalOptionsFrom(environment);
+    options.keyboardRead = inputIsTerminal_;
+    terminal_ = std::make_unique<Terminal>(*files, std::move(options));
+    breakChecking_ = terminal_->signalsFromKeysAtStart();
+    if (!outputIsTerminal_) terminal_->setCompanion(&standardOutput_);
 }
 
+// The signal actions matter only to a process that goes on after the platform.
 PosixPlatform::~PosixPlatform() {
     giveBack();
+    removeTerminalSignals();
+    removeBreakSignal();
 }
 
 // The process's end does not run the destructor of the platform that ends it.
@@ -110,8 +115,6 @@ void PosixPlatform::giveBack() {
     standardInput_.giveBack();
     standardOutput_.flush();
     terminal_.reset();
-    removeTerminalSignals();
-    removeBreakSignal();
 }
 
 // Without a terminal the screen is a standard 80 x 25 one that nobody sees.
@@ -174,7 +177,7 @@ void PosixPlatform::pause(int milliseconds) {
 }
 
 bool PosixPlatform::isConsole(StandardHandle handle) {
-    return isatty(handle == StandardHandle::input ? 0 : 1) != 0;
+    return handle == StandardHandle::input ? inputIsTerminal_ : outputIsTerminal_;
 }
 
 // No key record can carry a break to a redirected standard input: the break is reported as

@@ -52,20 +52,17 @@ class PosixPlatform final : public Platform {
 
   private:
     void flushAll();
-    // What the run changed, given back at its end: the input read ahead, the output held,
-    // the terminal, the signal actions.
+    // What the run changed outside the process, given back at its end: the input read ahead,
+    // the output held, the terminal.
     void giveBack();
 
     const char* const* environment_;
+    const bool inputIsTerminal_;
+    const bool outputIsTerminal_;
     std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all
-    bool outputIsTerminal_ = false;
     OutputBuffer standardOutput_{1};
     StandardInput standardInput_{[this] { flushAll(); }};
     bool breakChecking_ = true;
 };
-
-// Chooses the fallbacks from the environment: TERM unset or "dumb" makes a plain terminal, and
-// the locale decides between UTF-8 and ASCII glyphs.
-TerminalOptions terminalOptionsFrom(const char* const* environment);
 
 }  // namespace platform::posix

@@ -36,6 +36,8 @@ class StandardInput {
     StandardInput(const StandardInput&) = delete;
     StandardInput& operator=(const StandardInput&) = delete;
 
+    // Whether the input is a regular file read ahead, which the end gives back.
+    bool readsAhead() const { return readsAhead_; }
     // The next byte. A wait for one also ends on a break (break_signal.h).
     Read read() { return next_ < filled_ ? take() : refill(); }
 

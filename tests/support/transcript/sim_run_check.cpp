@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/program.h"
+#include "app/program_flow.h"
 #include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 #include "support/sim_keys.h"
