@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # The whole redirected run a user sees, `printf '0.5\r' | build/arcsine`, against the least any
 # program takes for it: a dynamically linked C program, built here, that reads the same input
-# to its end and writes the same bytes. The two run in turn, each from its start to its exit
-# with its input from a pipe and its output to /dev/null; printed are the medians of the wall
-# time and of the processor time (user + system), and their ratios.
+# to its end and writes the same bytes. The programs run in turn, each from its start to its
+# exit with its input from a pipe, its output to /dev/null and the caller's environment; printed
+# are the medians of the wall time and of the processor time (user + system), and their ratios
+# to the C program's. Several programs (two builds) are run in the same turns.
 #
-#   bench/redirected_run.py [--runs N] [--input TEXT] [PROGRAM]    (default build/arcsine)
+#   bench/redirected_run.py [--runs N] [--input TEXT] [PROGRAM ...]    (default build/arcsine)
 import argparse
 import os
 import statistics
@@ -56,29 +57,31 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=2000)
     parser.add_argument("--input", default="0.5\r")
-    parser.add_argument("program", nargs="?", default=PROGRAM)
+    parser.add_argument("programs", nargs="*", default=[PROGRAM])
     arguments = parser.parse_args()
-    program = os.path.abspath(arguments.program)
+    programs = [os.path.abspath(program) for program in arguments.programs]
     data = arguments.input.encode("latin-1")
-    expected = subprocess.run([program], input=data, stdout=subprocess.PIPE,
+    expected = subprocess.run([programs[0]], input=data, stdout=subprocess.PIPE,
                               check=True).stdout
     with tempfile.TemporaryDirectory() as folder:
         c_program = c_program_writing(expected, folder)
-        written = subprocess.run([c_program], input=data, stdout=subprocess.PIPE).stdout
-        if written != expected:
-            raise SystemExit("the C program writes other bytes")
+        for program in programs + [c_program]:
+            written = subprocess.run([program], input=data, stdout=subprocess.PIPE).stdout
+            if written != expected:
+                raise SystemExit(f"{program} writes other bytes")
         null = os.open(os.devnull, os.O_WRONLY)
-        times = {program: [], c_program: []}
+        times = {program: [] for program in programs + [c_program]}
         for _ in range(arguments.runs):
-            for name in times:
-                times[name].append(run_once(name, data, null))
-    (ours_wall, ours_cpu), (c_wall, c_cpu) = (
-        [statistics.median(column) for column in zip(*runs)] for runs in times.values())
-    print(f"{arguments.runs} runs each, in turn, input {arguments.input!r}")
-    print(f"wall: program {ours_wall * 1e3:.3f} ms, C program {c_wall * 1e3:.3f} ms, "
-          f"ratio {ours_wall / c_wall:.3f}")
-    print(f"cpu:  program {ours_cpu * 1e3:.3f} ms, C program {c_cpu * 1e3:.3f} ms, "
-          f"ratio {ours_cpu / c_cpu:.3f}")
+            for program, runs in times.items():
+                runs.append(run_once(program, data, null))
+    medians = {program: [statistics.median(column) for column in zip(*runs)]
+               for program, runs in times.items()}
+    c_wall, c_cpu = medians.pop(c_program)
+    print(f"{arguments.runs} runs each, in turn, input {arguments.input!r}; "
+          f"C program: wall {c_wall * 1e3:.3f} ms, cpu {c_cpu * 1e3:.3f} ms")
+    for program, (wall, cpu) in medians.items():
+        print(f"{program}: wall {wall * 1e3:.3f} ms, ratio {wall / c_wall:.3f}; "
+              f"cpu {cpu * 1e3:.3f} ms, ratio {cpu / c_cpu:.3f}")
 
 
 if __name__ == "__main__":
