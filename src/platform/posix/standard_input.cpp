@@ -33,7 +33,8 @@ StandardInput::StandardInput(std::function<void()> beforeWait)
         readsAhead_ = start >= 0;
         taken_.store(start, std::memory_order_relaxed);
     }
-    if (readsAhead_) block_.resize(blockSize);
+    // Left unfilled: the memory of a block is touched only as far as a read fills it.
+    if (readsAhead_) block_.reset(new std::uint8_t[blockSize]);
     active = this;
 }
 
@@ -46,7 +47,7 @@ StandardInput::Read StandardInput::refill() {
     if (!readsAhead_) return readOneByte();
     aheadOfTaken_.store(1);
     for (;;) {
-        const ssize_t count = ::read(0, block_.data(), block_.size());
+        const ssize_t count = ::read(0, block_.get(), blockSize);
         if (count > 0) {
             next_ = 0;
             filled_ = static_cast<std::size_t>(count);

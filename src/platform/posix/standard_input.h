@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace platform::posix {
 
@@ -61,7 +61,7 @@ class StandardInput {
     // Set before the first block is read: from then on the file's offset may stand ahead. A word,
     // not a bool, for the signal path: a byte's atomics are not lock-free on 64-bit RISC-V.
     std::atomic<int> aheadOfTaken_{0};
-    std::vector<std::uint8_t> block_;
+    std::unique_ptr<std::uint8_t[]> block_;
     std::size_t next_ = 0, filled_ = 0;
     // The file offset just past the last byte taken, for the signal path.
     std::atomic<off_t> taken_{0};
