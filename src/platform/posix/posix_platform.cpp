@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -78,8 +79,8 @@ std::optional<TerminalFiles> terminalFiles(bool inputIsTerminal, bool outputIsTe
 
 // A write to a pipe whose reader is gone fails with EPIPE instead of ending the process: the
 // output is lost, as on a full disk, and the run goes on. The signals are caught before the
-// terminal's modes change, so that none finds them changed and not given back.
-// The terminal's entry is read only when there is a terminal.
+// terminal's modes change, so that none finds them changed and not given back. The terminal's
+// entry is read only when there is a terminal.
 PosixPlatform::PosixPlatform(const char* const* environment)
     : environment_(environment),
       inputIsTerminal_(isatty(0) != 0),
