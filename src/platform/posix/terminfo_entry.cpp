@@ -5,10 +5,12 @@
 // then the names.
 #include "platform/posix/terminfo_entry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/environment_lookup.h"
@@ -32,12 +34,23 @@ std::optional<std::string_view> textAt(std::string_view table, int offset) {
     return text.substr(0, text.find('\0'));
 }
 
+// Read with the system's calls: the C++ streams would bring the locale machinery into every
+// run of the program, and its start-up with it.
 std::string fileContents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string contents;
+    char block[4096];
+    for (;;) {
+        const ssize_t count = read(fd, block, sizeof block);
+        if (count > 0) {
+            contents.append(block, static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(fd);
+    return contents;
 }
 
 std::vector<std::string> searchDirectories(const char* const* environment) {
@@ -47,9 +60,13 @@ std::vector<std::string> searchDirectories(const char* const* environment) {
         directories.push_back(std::string(home) + "/.terminfo");
     }
     if (const char* list = lookUpEnvironment(environment, "TERMINFO_DIRS")) {
-        std::istringstream entries(list);
-        for (std::string directory; std::getline(entries, directory, ':');) {
-            directories.push_back(directory.empty() ? "/usr/share/terminfo" : directory);
+        // An empty entry stands for the system directory; a list ended by ':' has no empty
+        // last entry.
+        for (std::string_view rest = list; !rest.empty();) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view directory = rest.substr(0, colon);
+            directories.emplace_back(directory.empty() ? "/usr/share/terminfo" : directory);
+            rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
         }
     }
     for (const char* system : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
