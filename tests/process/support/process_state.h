@@ -6,8 +6,10 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -27,8 +29,13 @@ long bytesRead(pid_t pid);
 // A child of the process (the program a shell runs); 0 when it has none.
 pid_t childOf(pid_t parent);
 
-// Checks the condition until it holds: false when it did not within a limit that no loaded
-// machine reaches, so that a program that hangs fails the test instead of blocking the suite.
-bool waitUntil(const std::function<bool()>& condition);
+// Checks the condition until it holds: false when it did not within the limit, by default one
+// that no loaded machine reaches, so that a program that hangs fails the test instead of
+// blocking the suite.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::seconds limit = std::chrono::seconds(60));
+
+// What a shell command writes on its standard output.
+std::string commandOutput(const std::string& command);
 
 }  // namespace testing_support

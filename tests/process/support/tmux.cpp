@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -63,16 +62,7 @@ std::string Tmux::pane() {
 }
 
 std::string Tmux::run(const std::string& command) {
-    std::string line = "env -u TMUX tmux -L " + socket_ + " -f /dev/null " + command;
-    std::string output;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-        std::array<char, 4096> chunk;
-        while (std::size_t count = fread(chunk.data(), 1, chunk.size(), pipe)) {
-            output.append(chunk.data(), count);
-        }
-        pclose(pipe);
-    }
-    return output;
+    return commandOutput("env -u TMUX tmux -L " + socket_ + " -f /dev/null " + command);
 }
 
 }  // namespace testing_support

@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +22,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +30,7 @@
 #include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "support/child_signals.h"
+#include "support/process_state.h"
 #include "support/program_run.h"
 #include "support/sim_keys.h"
 
@@ -41,8 +40,9 @@ namespace platform::testing {
 namespace {
 
 namespace scan = pc::scan;
+using testing_support::commandOutput;
 using testing_support::enterKey;
-using Clock = std::chrono::steady_clock;
+using testing_support::waitUntil;
 
 constexpr const char* observedVariable = "ARCSINE_KEYS_OBSERVED";
 constexpr const char* observerTest = "RealTerminalObserver.WritesDownTheKeysItReads";
@@ -76,32 +76,10 @@ TEST(RealTerminalObserver, WritesDownTheKeysItReads) {
     observeKeys(file);
 }
 
-// Polls for a state up to the bound; a hang fails the wait instead of blocking.
-bool waitUntil(const std::function<bool()>& state, std::chrono::seconds bound) {
-    const auto deadline = Clock::now() + bound;
-    while (!state()) {
-        if (Clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 std::string contents(const std::string& name) {
     std::ostringstream text;
     text << std::ifstream(name, std::ios::binary).rdbuf();
     return text.str();
-}
-
-std::string capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> chunk;
-        while (std::size_t count = fread(chunk.data(), 1, chunk.size(), pipe)) {
-            output.append(chunk.data(), count);
-        }
-        pclose(pipe);
-    }
-    return output;
 }
 
 bool installed(const std::string& command) {
@@ -442,7 +420,8 @@ class TerminalWindow {
         std::string window;
         const bool shown = waitUntil(
             [&] {
-                window = capture("xdotool search --onlyvisible --name " + title_ + " 2>/dev/null");
+                window =
+                    commandOutput("xdotool search --onlyvisible --name " + title_ + " 2>/dev/null");
                 return !window.empty() || !child_->running();
             },
             std::chrono::seconds(60));
