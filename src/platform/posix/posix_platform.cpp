@@ -210,12 +210,10 @@ void PosixPlatform::writeStandardOutput(std::string_view bytes) {
     }
 }
 
+// Standard output decides where the text goes; only the terminal reads it as characters.
 void PosixPlatform::writeEnvironmentText(std::string_view text) {
-    if (outputIsTerminal_) {
-        teletypeWrite(*this, codePageText(text, terminal_->utf8()));
-    } else {
-        standardOutput_.append(text);
-    }
+    writeStandardOutput(outputIsTerminal_ ? codePageText(text, terminal_->utf8())
+                                          : std::string(text));
 }
 
 void PosixPlatform::directOutput(std::uint8_t character) {
