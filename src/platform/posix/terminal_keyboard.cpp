@@ -22,16 +22,18 @@ TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options, bool li
       beforeWait_(std::move(beforeWait)),
       lineFeedIsEnter_(lineFeedIsEnter) {}
 
+// The first bytes typed ahead, or all of them where LF is the Enter key, have their LF read as
+// Enter.
 void TerminalKeyboard::take(std::string_view bytes) {
-    if (enterAsLineFeed_ == 0 && !lineFeedIsEnter_) {
+    const std::size_t ahead =
+        std::min(lineFeedIsEnter_ ? bytes.size() : enterAsLineFeed_, bytes.size());
+    enterAsLineFeed_ -= std::min(enterAsLineFeed_, ahead);
+    if (ahead == 0) {
         decoder_.feed(bytes, keys_);
         return;
     }
     std::string typed(bytes);
-    const std::size_t ahead =
-        lineFeedIsEnter_ ? typed.size() : std::min(enterAsLineFeed_, typed.size());
     std::replace(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(ahead), '\n', '\r');
-    enterAsLineFeed_ -= ahead;
     decoder_.feed(typed, keys_);
 }
 
