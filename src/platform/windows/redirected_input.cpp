@@ -83,8 +83,7 @@ RedirectedInput::Result RedirectedInput::readFromFile() {
         readAhead_ = true;
         DWORD count = 0;
         if (!ReadFile(input_, block_.data(), blockSize, &count, nullptr)) {
-            const DWORD error = GetLastError();
-            return isEnd(error) ? Result{} : Result{std::nullopt, errnoFor(error)};
+            return resultOf({0, 0, GetLastError()});
         }
         if (count == 0) return {};
         next_ = 0;
