@@ -6,10 +6,7 @@ set -euo pipefail
 build=$1
 version=$2
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+. "$here/scratch_and_failures.sh"
 
 package=$("$here/make_debian_package.sh" "$build" "$scratch/out" "$version")
 architecture=$(dpkg --print-architecture)

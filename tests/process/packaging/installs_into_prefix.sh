@@ -6,8 +6,7 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+. "$here/scratch_and_failures.sh"
 prefix=/opt/arcsine-scratch
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -11,10 +11,7 @@ linux_program=$3
 objdump=$4
 version_info=$5
 tools=$(cd "$(dirname "$0")/../../../tools" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "$*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/scratch_and_failures.sh"
 
 log=$(cmake --build "$build" --target dist 2>&1) || { echo "$log"; exit 1; }
 zip=$build/arcsine-$version-win64.zip
