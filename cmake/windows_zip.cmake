@@ -3,20 +3,23 @@
 # README for Windows, the licence and the changelog, the texts with Windows' CR LF line ends.
 set(zip_name arcsine-${PROJECT_VERSION}-win64)
 set(zip_texts ${CMAKE_BINARY_DIR}/${zip_name}-texts)
-configure_file(packaging/windows/README.txt ${zip_texts}/README.txt @ONLY NEWLINE_STYLE DOS)
-configure_file(LICENSE ${zip_texts}/LICENSE.txt @ONLY NEWLINE_STYLE DOS)
-configure_file(CHANGELOG.md ${zip_texts}/CHANGELOG.txt @ONLY NEWLINE_STYLE DOS)
+# Each text of the sources and its name in the zip.
+set(text_sources packaging/windows/README.txt LICENSE CHANGELOG.md)
+set(text_names README.txt LICENSE.txt CHANGELOG.txt)
+set(text_files)
+foreach(source name IN ZIP_LISTS text_sources text_names)
+  configure_file(${source} ${zip_texts}/${name} @ONLY NEWLINE_STYLE DOS)
+  list(APPEND text_files ${zip_texts}/${name})
+endforeach()
 
 set(zip_folder ${CMAKE_BINARY_DIR}/${zip_name})
-set(zip_files arcsine.exe README.txt LICENSE.txt CHANGELOG.txt)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${zip_name}.zip
                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${zip_texts} ${zip_folder}
                    COMMAND ${CMAKE_STRIP} -o ${zip_folder}/arcsine.exe $<TARGET_FILE:arcsine>
                    COMMAND ${CMAKE_COMMAND} -E chdir ${zip_folder}
                            ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/${zip_name}.zip
-                           --format=zip -- ${zip_files}
-                   DEPENDS arcsine ${zip_texts}/README.txt ${zip_texts}/LICENSE.txt
-                           ${zip_texts}/CHANGELOG.txt
+                           --format=zip -- arcsine.exe ${text_names}
+                   DEPENDS arcsine ${text_files}
                    VERBATIM)
 add_custom_target(dist DEPENDS ${CMAKE_BINARY_DIR}/${zip_name}.zip)
