@@ -160,17 +160,16 @@ dist-windows:
 wine_held = ./tools/wine-held.sh build-windows
 
 # The suite on a 64-bit Windows build under wine; its program must write what this machine's
-# writes. On a loaded machine wine now and then fails to start a test program at all (it ends
-# at once without a line of output); the tests that failed run once more, so that a test that
-# fails in its own right fails twice and the leg with it.
+# writes, which the test of the zip holds it to (tests/process/packaging/windows_zip.sh). On a
+# loaded machine wine now and then fails to start a test program at all (it ends at once
+# without a line of output); the tests that failed run once more, so that a test that fails in
+# its own right fails twice and the leg with it.
 test-windows: packages program
 	$(configure_windows)
 	cmake --build build-windows -j $(JOBS)
 	$(wine_held) sh -c 'ctest --test-dir build-windows --output-on-failure -j $(JOBS) || \
 	    { echo "again, the tests that failed:"; \
 	      ctest --test-dir build-windows --rerun-failed --output-on-failure; }'
-	$(wine_held) ./tools/compare-builds.sh build/arcsine \
-	    "$(CURDIR)/tools/wine-run.sh build-windows/arcsine.exe"
 
 # The Windows program on the console that wine gives it on a pseudo-terminal: a test of this
 # machine's starts build-windows/console_driver.exe on terminals of a chosen size, and the
