@@ -1,22 +1,17 @@
 // Every example in the README and in the manual page, run by a shell against the built
 // program: the output each shows must be the output it gives, so the documents cannot drift
 // from the program.
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "support/app/documented_examples.h"
+#include "support/file_contents.h"
 #include "support/shell_run.h"
 
 namespace app::testing {
 namespace {
 
 std::string sourceFile(const std::string& name) {
-    std::ifstream file(std::string(ARCSINE_SOURCE_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
+    return testing_support::fileContents(std::string(ARCSINE_SOURCE_DIR) + "/" + name);
 }
 
 // Documents do not keep the trailing blanks of a row (a real result line ends with one): they

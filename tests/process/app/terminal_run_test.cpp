@@ -3,25 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/tmux.h"
 
 namespace {
 
+using testing_support::fileContents;
 using testing_support::Tmux;
 
 std::string programPath() {
     const char* path = std::getenv("ARCSINE_BINARY");
     return path != nullptr ? path : "build/arcsine";
-}
-
-std::string contents(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
 }
 
 // The keys to type, each after the pane shows the text it waits for.
@@ -100,8 +94,9 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         expected += "exit=0\n";
         EXPECT_EQ(tmux.pane().substr(0, expected.size()), expected);
         // The terminal is given back as it was found.
-        EXPECT_TRUE(testing_support::waitUntil([&] { return contents(after).ends_with("\n"); }));
-        EXPECT_EQ(contents(after), contents(before));
+        EXPECT_TRUE(
+            testing_support::waitUntil([&] { return fileContents(after).ends_with("\n"); }));
+        EXPECT_EQ(fileContents(after), fileContents(before));
         EXPECT_EQ(
             tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
             "1,0,24\n");

@@ -10,20 +10,19 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "support/file_contents.h"
 
 namespace testing_support {
 
 namespace {
 
 std::string procFile(pid_t pid, const char* name) {
-    std::ostringstream text;
-    text << std::ifstream("/proc/" + std::to_string(pid) + "/" + name).rdbuf();
-    return text.str();
+    return fileContents("/proc/" + std::to_string(pid) + "/" + name);
 }
 
 // The state letter and the parent, which follow the command name in parentheses.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "platform/sim/sim_platform.h"
+#include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/sim_keys.h"
 #include "support/tmux.h"
@@ -76,12 +76,6 @@ bool waitForFile(const std::string& name) {
     return testing_support::waitUntil([&] { return std::ifstream(name).good(); });
 }
 
-std::string contents(const std::string& name) {
-    std::ostringstream text;
-    text << std::ifstream(name).rdbuf();
-    return text.str();
-}
-
 // A group of tmux key names goes in one send-keys. In the keys mode each group waits until the
 // harness has read the keys of the groups before it, so that an Esc is never taken as the start
 // of the next key's sequence; the line entry has no Esc, and its keys go in one stream.
@@ -111,7 +105,7 @@ class Pane {
             typed += group.keys;
         }
         if (!waitForFile(result_)) return std::nullopt;
-        return contents(result_);
+        return testing_support::fileContents(result_);
     }
     std::string screen() { return tmux_.run("capture-pane -p"); }
     std::string cursor() { return tmux_.run("display -p '#{cursor_y},#{cursor_x}'"); }
@@ -120,7 +114,7 @@ class Pane {
   private:
     // The keys the harness has read in the keys mode, as each is described by a space.
     std::size_t keysRead() {
-        const std::string read = contents(result_ + ".keys");
+        const std::string read = testing_support::fileContents(result_ + ".keys");
         return static_cast<std::size_t>(std::count(read.begin(), read.end(), ' '));
     }
     void removeFiles() {

@@ -30,6 +30,7 @@
 #include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "support/child_signals.h"
+#include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/program_run.h"
 #include "support/sim_keys.h"
@@ -42,6 +43,7 @@ namespace {
 namespace scan = pc::scan;
 using testing_support::commandOutput;
 using testing_support::enterKey;
+using testing_support::fileContents;
 using testing_support::waitUntil;
 
 constexpr const char* observedVariable = "ARCSINE_KEYS_OBSERVED";
@@ -74,12 +76,6 @@ TEST(RealTerminalObserver, WritesDownTheKeysItReads) {
     const char* file = std::getenv(observedVariable);
     if (file == nullptr) GTEST_SKIP() << "runs only inside a terminal of the real-terminal tests";
     observeKeys(file);
-}
-
-std::string contents(const std::string& name) {
-    std::ostringstream text;
-    text << std::ifstream(name, std::ios::binary).rdbuf();
-    return text.str();
 }
 
 bool installed(const std::string& command) {
@@ -433,7 +429,7 @@ class TerminalWindow {
     std::string whyNotShown() {
         const bool answers = std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
         return std::string("it showed no window (the display answers: ") +
-               (answers ? "yes" : "no") + " " + getenv("DISPLAY") + "): " + contents(log_);
+               (answers ? "yes" : "no") + " " + getenv("DISPLAY") + "): " + fileContents(log_);
     }
 
   private:
@@ -485,7 +481,7 @@ struct ScratchFile {
 // The records the observer has written down, one a line.
 std::vector<std::string> observed(const std::string& file) {
     std::vector<std::string> records;
-    std::istringstream lines(contents(file));
+    std::istringstream lines(fileContents(file));
     for (std::string line; std::getline(lines, line);) records.push_back(line);
     return records;
 }
@@ -573,16 +569,16 @@ TEST_P(RealTerminals, TheProgramReadsALineEndedOnTheKeypad) {
         GetParam(), {"sh", "-c", "exec \"$0\" > \"$1\"", testing_support::programPath(), output});
     if (window.show().empty()) GTEST_SKIP() << window.whyNotShown();
     ASSERT_TRUE(
-        waitUntil([&] { return contents(output).ends_with("? "); }, std::chrono::seconds(30)))
-        << contents(output);
+        waitUntil([&] { return fileContents(output).ends_with("? "); }, std::chrono::seconds(30)))
+        << fileContents(output);
     // 123, Left, Left, Delete, 9: 19; Home, Insert, 0 and the point: 0.19; End, then the
     // keypad's 1 and Backspace; the keypad's Enter.
     press("key 1 2 3 Left Left Delete 9 Home Insert 0 period End key Num_Lock " + keypad(kp1) +
           " key BackSpace " + keypad(kpEnter));
-    EXPECT_TRUE(waitUntil([&] { return contents(output).ends_with("CONTINUE\r\n"); },
+    EXPECT_TRUE(waitUntil([&] { return fileContents(output).ends_with("CONTINUE\r\n"); },
                           std::chrono::seconds(20)));
-    EXPECT_NE(contents(output).find("? 0.19\r\nThe arcsine( .19 )="), std::string::npos)
-        << contents(output);
+    EXPECT_NE(fileContents(output).find("? 0.19\r\nThe arcsine( .19 )="), std::string::npos)
+        << fileContents(output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminals, ::testing::ValuesIn(terminals()),
