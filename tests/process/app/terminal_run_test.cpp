@@ -2,21 +2,16 @@
 // its keys, and compares the rows a person sees, the exit code and the terminal modes after.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "support/file_contents.h"
 #include "support/process_state.h"
+#include "support/program_run.h"
 #include "support/tmux.h"
 
 namespace {
 
 using testing_support::fileContents;
+using testing_support::programPath;
 using testing_support::Tmux;
-
-std::string programPath() {
-    const char* path = std::getenv("ARCSINE_BINARY");
-    return path != nullptr ? path : "build/arcsine";
-}
 
 // The keys to type, each after the pane shows the text it waits for.
 struct Step {
