@@ -101,15 +101,15 @@ class Pane {
             if (!testing_support::waitUntil([&] { return keysRead() >= typed; })) {
                 return std::nullopt;
             }
-            tmux_.run("send-keys " + group.names);
+            tmux_.sendKeys(group.names);
             typed += group.keys;
         }
         if (!waitForFile(result_)) return std::nullopt;
         return testing_support::fileContents(result_);
     }
-    std::string screen() { return tmux_.run("capture-pane -p"); }
+    std::string screen() { return tmux_.pane(); }
     std::string cursor() { return tmux_.run("display -p '#{cursor_y},#{cursor_x}'"); }
-    void finish() { tmux_.run("send-keys x"); }
+    void finish() { tmux_.sendKeys("x"); }
 
   private:
     // The keys the harness has read in the keys mode, as each is described by a space.

@@ -93,7 +93,7 @@ TEST_P(TerminalEmulator, ShowsWhatTheModelShows) {
         shown.erase(query, 4);
         Tmux tmux;
         ASSERT_TRUE(tmux.show(w, drawRows(c.before, c.start) + shown));
-        EXPECT_EQ(tmux.run("capture-pane -p"), expectedRows(model.sim));
+        EXPECT_EQ(tmux.pane(), expectedRows(model.sim));
         CursorPosition cursor = model.sim.cursor;
         EXPECT_EQ(
             tmux.run("display -p '#{cursor_y},#{cursor_x},#{cursor_flag}'"),
