@@ -21,6 +21,7 @@
 namespace app::testing {
 namespace {
 
+using platform::testing::keypadGivenBack;
 using platform::testing::PtyControl;
 using platform::testing::PtyRun;
 using platform::testing::sameModes;

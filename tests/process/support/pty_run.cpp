@@ -122,6 +122,11 @@ bool sameModes(const termios& a, const termios& b) {
            cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
+bool keypadGivenBack(const std::string& output) {
+    const std::size_t transmit = output.rfind("\x1b=");
+    return transmit == std::string::npos || output.find("\x1b>", transmit) != std::string::npos;
+}
+
 PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) {
     int master = -1, slave = -1;
     winsize size{};

@@ -56,4 +56,7 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body);
 
 bool sameModes(const termios& a, const termios& b);
 
+// The keypad's transmit mode, where the run took it (ESC =), was left again (ESC >).
+bool keypadGivenBack(const std::string& output);
+
 }  // namespace platform::testing

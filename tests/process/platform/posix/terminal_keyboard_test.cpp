@@ -165,12 +165,6 @@ TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
     EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
 }
 
-// Whether the run has the keypad in transmit mode: the last keypad mode it sent was ESC =.
-bool keypadTransmits(const std::string& output) {
-    const std::size_t transmit = output.rfind("\x1b="), local = output.rfind("\x1b>");
-    return transmit != std::string::npos && (local == std::string::npos || local < transmit);
-}
-
 // Terminals whose keys send other strings outside the keypad's transmit mode than the strings
 // their terminfo entry lists: each key is typed as the terminal would send it in the mode the
 // run has set, once the run waits for it.
@@ -201,13 +195,13 @@ TEST(TerminalKeyboard, KeysAsTheTerminalSendsThemInTheModeTheRunSets) {
                 return std::string();
             }
             const TerminalKey& key = keys[next++];
-            return keypadTransmits(output) ? key.transmitting : key.otherwise;
+            return keypadGivenBack(output) ? key.otherwise : key.transmitting;
         };
         const PtyResult result = runOnPty(run, readKeys(static_cast<int>(keys.size())));
         std::string expected;
         for (const TerminalKey& key : keys) expected += key.expected;
         EXPECT_EQ(result.report, expected) << term;
-        EXPECT_FALSE(keypadTransmits(result.output)) << term;  // left at the end
+        EXPECT_TRUE(keypadGivenBack(result.output)) << term;  // left at the end
     }
 }
 

@@ -69,9 +69,4 @@ bool screenGivenBack(const std::string& output) {
     return cursorShown && regionReset;
 }
 
-bool keypadGivenBack(const std::string& output) {
-    const std::size_t transmit = output.rfind("\x1b=");
-    return transmit == std::string::npos || output.find("\x1b>", transmit) != std::string::npos;
-}
-
 }  // namespace app::testing

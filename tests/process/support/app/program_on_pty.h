@@ -34,7 +34,4 @@ std::string visibleText(const std::string& output);
 // The last hidden cursor was shown again and the last scroll region reset to the full screen.
 bool screenGivenBack(const std::string& output);
 
-// The keypad's transmit mode, where the run took it (ESC =), was left again (ESC >).
-bool keypadGivenBack(const std::string& output);
-
 }  // namespace app::testing
