@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,22 +12,14 @@
 #include "app/program_locations.h"
 #include "console/output/display_form.h"
 #include "errors/run_time_error.h"
-#include "numeric/soft/soft_arithmetic.h"
-#include "numeric/x87/x87_arithmetic.h"
+#include "support/arithmetic_kinds.h"
 
 namespace {
 
 using app::ProgramVariables;
 
-using Factory = std::unique_ptr<numeric::Arithmetic> (*)();
-
-class ArcsineEvaluation : public testing::TestWithParam<Factory> {
+class ArcsineEvaluation : public testing_support::OnEachArithmetic {
   protected:
-    void SetUp() override {
-        arithmetic = GetParam()();
-        arithmetic->reset();
-    }
-    std::unique_ptr<numeric::Arithmetic> arithmetic;
     errors::LocationMark steps;
 };
 
@@ -41,7 +32,7 @@ TEST_P(ArcsineEvaluation, DomainTestKeepsPlusAndMinusOneInside) {
          {Case{0.0, false}, Case{-0.0, false}, Case{1.0, false}, Case{-1.0, false},
           Case{std::nextafter(1.0, 2.0), true}, Case{std::nextafter(-1.0, -2.0), true},
           Case{1e308, true}, Case{-5e-324, false}}) {
-        EXPECT_EQ(app::outsideRealDomain(*arithmetic, steps, c.x), c.outside) << c.x;
+        EXPECT_EQ(app::outsideRealDomain(arithmetic(), steps, c.x), c.outside) << c.x;
     }
 }
 
@@ -55,7 +46,7 @@ TEST_P(ArcsineEvaluation, RealPathGivesTheNearestDouble) {
           Case{0.5, 0.5235987755982989}, Case{-0.5, -0.5235987755982989}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateRealArcsine(*arithmetic, steps, variables);
+        app::evaluateRealArcsine(arithmetic(), steps, variables);
         EXPECT_EQ(variables.result, c.result) << c.x;
     }
 }
@@ -73,7 +64,7 @@ TEST_P(ArcsineEvaluation, ComplexPathGivesHalfPiAndTheLogarithm) {
                          Case{10.0, 1.5707963267948966, -2.993222846126381, 1e-15}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateComplexArcsine(*arithmetic, steps, variables);
+        app::evaluateComplexArcsine(arithmetic(), steps, variables);
         EXPECT_EQ(variables.realPart, c.realPart) << c.x;
         EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.tolerance) << c.x;
         EXPECT_EQ(variables.result, 0.0);
@@ -84,7 +75,7 @@ TEST_P(ArcsineEvaluation, StoringAnOverflowingShiftedValueRaisesOverflowAtTheSto
     ProgramVariables variables;
     variables.x = 1e308;
     try {
-        app::evaluateComplexArcsine(*arithmetic, steps, variables);
+        app::evaluateComplexArcsine(arithmetic(), steps, variables);
         FAIL() << "no error raised";
     } catch (const errors::RunTimeError& error) {
         EXPECT_EQ(error.code(), errors::overflow);
@@ -107,7 +98,7 @@ TEST_P(ArcsineEvaluation, NegativeInputsGiveTheMirroredImaginaryPart) {
                          Case{-1.7976931348623157e308, 710.4758600739439}}) {
         ProgramVariables variables;
         variables.x = c.x;
-        app::evaluateComplexArcsine(*arithmetic, steps, variables);
+        app::evaluateComplexArcsine(arithmetic(), steps, variables);
         EXPECT_EQ(variables.realPart, -1.5707963267948966) << c.x;
         EXPECT_NEAR(-variables.logMagnitude, c.imaginaryPart, c.imaginaryPart * 2e-16) << c.x;
         EXPECT_LT(variables.shiftedValue, 0.0) << c.x;
@@ -127,10 +118,10 @@ TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
         ProgramVariables positive, negative;
         positive.x = x;
         negative.x = -x;
-        app::evaluateComplexArcsine(*arithmetic, steps, positive);
-        app::evaluateComplexArcsine(*arithmetic, steps, negative);
-        std::string written = console::displayForm(*arithmetic, -positive.logMagnitude);
-        std::string mirrored = console::displayForm(*arithmetic, -negative.logMagnitude);
+        app::evaluateComplexArcsine(arithmetic(), steps, positive);
+        app::evaluateComplexArcsine(arithmetic(), steps, negative);
+        std::string written = console::displayForm(arithmetic(), -positive.logMagnitude);
+        std::string mirrored = console::displayForm(arithmetic(), -negative.logMagnitude);
         ASSERT_EQ(written[0], '-') << x;
         ASSERT_EQ(mirrored[0], ' ') << x;
         written.erase(0, 1);
@@ -152,17 +143,8 @@ TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
     EXPECT_LT(lastDigitDifferences, samples / 20);
 }
 
-#ifdef ARCSINE_HAS_X87
-INSTANTIATE_TEST_SUITE_P(X87, ArcsineEvaluation,
-                         testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
-                             return std::make_unique<numeric::X87Arithmetic>();
-                         }),
-                         [](const auto&) { return "X87"; });
-#endif
-INSTANTIATE_TEST_SUITE_P(Soft, ArcsineEvaluation,
-                         testing::Values(+[]() -> std::unique_ptr<numeric::Arithmetic> {
-                             return std::make_unique<numeric::SoftArithmetic>();
-                         }),
-                         [](const auto&) { return "Soft"; });
+INSTANTIATE_TEST_SUITE_P(Arithmetics, ArcsineEvaluation,
+                         testing::ValuesIn(testing_support::arithmeticKinds()),
+                         testing_support::kindName);
 
 }  // namespace
