@@ -82,6 +82,11 @@ bool installed(const std::string& command) {
     return std::system(("command -v " + command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// A client of the display in DISPLAY connects.
+bool displayAnswers() {
+    return std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
+}
+
 // A process group of its own, started by the test and ended with it.
 class Child {
   public:
@@ -184,10 +189,7 @@ class VirtualDisplay {
         if (poll(&said, 1, 20000) == 1 && read(ready[0], number, sizeof number - 1) > 0) {
             setenv("DISPLAY", name.c_str(), 1);
             // A client that connects is the proof: the pipe may speak before the socket does.
-            if (waitUntil(
-                    [] { return std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0; },
-                    std::chrono::seconds(20)))
-                server_ = std::move(server);
+            if (waitUntil(displayAnswers, std::chrono::seconds(20))) server_ = std::move(server);
         }
         close(ready[0]);
         return server_ != nullptr;
@@ -427,9 +429,9 @@ class TerminalWindow {
         return window;
     }
     std::string whyNotShown() {
-        const bool answers = std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
         return std::string("it showed no window (the display answers: ") +
-               (answers ? "yes" : "no") + " " + getenv("DISPLAY") + "): " + fileContents(log_);
+               (displayAnswers() ? "yes" : "no") + " " + getenv("DISPLAY") +
+               "): " + fileContents(log_);
     }
 
   private:
