@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "support/file_contents.h"
 #include "support/platform/windows/console_driver_run.h"
 #include "support/program_run.h"
 #include "support/shell_run.h"
@@ -359,11 +359,6 @@ TEST_F(WindowsConsole, RowsThatScrollOutStayAboveTheWindow) {
     }
 }
 
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 std::string scratchFile(const std::string& text) {
     char path[] = "/tmp/console_stream_XXXXXX";
     const int file = mkstemp(path);
@@ -413,7 +408,7 @@ TEST_F(WindowsConsole, OutputToAFile) {
         std::vector<std::string> steps = {"output=Z:" + path};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
         const DriverRun run = runDriver(c.columns, 25, steps);
-        const std::string written = fileText(path);
+        const std::string written = testing_support::fileContents(path);
         std::filesystem::remove(path);
         expectWholeRun(run);
         EXPECT_EQ(written, c.written);
@@ -455,7 +450,7 @@ TEST_F(WindowsConsole, AnInputFileIsLeftJustPastTheBytesTaken) {
         const std::string input = scratchFile(c.taken + "rest"), output = scratchFile("");
         const DriverRun run =
             runDriver(80, 25, {"inputfile=Z:" + input, "output=Z:" + output, "start"});
-        const std::string written = fileText(output);
+        const std::string written = testing_support::fileContents(output);
         std::filesystem::remove(input);
         std::filesystem::remove(output);
         expectWholeRun(run);
