@@ -4,6 +4,8 @@
 # src/ it includes, itself or through a helper of the test tree. The helpers live under a
 # support/ folder: one in a folder named as a folder of src/ (support/console/output/) is a
 # fixture of that code and places the tests that include it; the shared ones place nothing.
+# A test that starts a helper executable of the tests (testHelperPath("name"): helpers/name.cpp)
+# reaches what the helper includes.
 # A test's folder is the folder of one of them, or the parent of several it spans, as a test of
 # both arithmetics sits in tests/numeric/. A test that reaches no header of src/ (it runs the
 # built program) need only sit in a folder that src/ has. Names every misplaced test and fails.
@@ -31,6 +33,10 @@ source_folders() {  # file
             */support/*) fixture_folders "$file" ;;
             tests/*) source_folders "$file" ;;
         esac
+    done
+    for name in $(sed -n 's/.*testHelperPath("\([^"]*\)").*/\1/p' "$1"); do
+        file=$(find tests -path "*/helpers/$name.cpp" | head -n 1)
+        if [ -n "$file" ]; then source_folders "$file"; fi
     done
 }
 

@@ -28,6 +28,10 @@ std::string programPath() {
     return path != nullptr ? path : "build/arcsine";
 }
 
+std::string testHelperPath(const std::string& name) {
+    return std::string(ARCSINE_TEST_HELPERS) + "/" + name;
+}
+
 namespace {
 
 void writeAll(int fd, const std::string& bytes) {

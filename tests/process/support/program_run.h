@@ -19,6 +19,9 @@ std::string readAll(int fd);
 // build/arcsine, or the path in ARCSINE_BINARY.
 std::string programPath();
 
+// The helper executable of the tests built from helpers/<name>.cpp.
+std::string testHelperPath(const std::string& name);
+
 // The program's path comes from the ARCSINE_BINARY environment variable that the test
 // registration sets; the child gets exactly `environment` as its environment. It runs in a
 // session of its own, without a controlling terminal, and is ended by SIGALRM when it hangs.

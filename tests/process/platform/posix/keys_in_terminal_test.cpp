@@ -1,25 +1,23 @@
 // Keys typed into a real terminal emulator (tmux) reach the program as the PC keys, and the line
 // entry shows on the emulator's screen what it shows on the in-memory PC for those keys. The
-// program in the pane is this test binary again, running the harness below.
+// program in the pane is the pane harness (helpers/pane_harness.cpp).
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "console/input/line_entry.h"
 #include "platform/pc_key_codes.h"
-#include "platform/posix/posix_platform.h"
 #include "platform/redirection_flags.h"
 #include "platform/sim/sim_platform.h"
 #include "support/file_contents.h"
 #include "support/process_state.h"
+#include "support/program_run.h"
 #include "support/sim_keys.h"
 #include "support/tmux.h"
-
-extern char** environ;
 
 namespace platform::testing {
 namespace {
@@ -28,48 +26,8 @@ using testing_support::Tmux;
 namespace scan = pc::scan;
 using testing_support::enterKey;
 
-constexpr const char* harnessVariable = "ARCSINE_PANE_HARNESS";
-
 std::string describe(KeyRecord key) {
     return std::to_string(key.scanCode) + ":" + std::to_string(key.character) + " ";
-}
-
-// The pane's program: reads keys up to Enter ("keys"), adding each to the file of the keys
-// read, or enters one line after a prompt ("entry"); writes what it got to the result file, and
-// waits for one more key so that the screen can be looked at.
-void runHarness(const std::string& request) {
-    const std::string mode = request.substr(0, request.find(':'));
-    const std::string resultFile = request.substr(request.find(':') + 1);
-    // What the test runner wrote before the test goes.
-    [[maybe_unused]] ssize_t written = write(1, "\x1b[H\x1b[2J", 7);
-    posix::PosixPlatform platform(environ);
-    platform.setBreakChecking(false);
-    const platform::RedirectionFlags flags = platform::detectRedirection(platform);
-    console::Console console(platform, flags);
-    console.setUp();
-    std::string result;
-    std::ofstream(resultFile + ".ready") << "ready";
-    if (mode == "keys") {
-        for (KeyRecord key{}; key != enterKey;) {
-            result += describe(key = platform.readKey());
-            std::ofstream(resultFile + ".keys", std::ios::app) << describe(key);
-        }
-    } else {
-        for (char c : std::string("? ")) console.put(static_cast<std::uint8_t>(c));
-        console::LineEntry entry(console, platform, flags);
-        const console::LineBuffer& line = entry.enter();
-        result.assign(line.text, static_cast<std::size_t>(line.length));
-    }
-    std::ofstream(resultFile + ".tmp") << result;
-    std::rename((resultFile + ".tmp").c_str(), resultFile.c_str());
-    platform.readKey();
-    console.restoreScreen();
-}
-
-TEST(TerminalHarness, RunsInAPane) {
-    const char* request = std::getenv(harnessVariable);
-    if (request == nullptr) GTEST_SKIP() << "runs only inside the pane of the terminal tests";
-    runHarness(request);
 }
 
 bool waitForFile(const std::string& name) {
@@ -89,9 +47,8 @@ class Pane {
     Pane(int columns, const std::string& mode)
         : result_("/tmp/arcsine-pane-" + std::to_string(getpid()) + "-" + mode) {
         removeFiles();
-        tmux_.start(columns, std::string("env ") + harnessVariable + "=" + mode + ":" + result_ +
-                                 " /proc/" + std::to_string(getpid()) +
-                                 "/exe --gtest_filter=TerminalHarness.RunsInAPane; sleep infinity");
+        tmux_.start(columns, testing_support::testHelperPath("pane_harness") + " " + mode + " " +
+                                 result_ + "; sleep infinity");
     }
     ~Pane() { removeFiles(); }
     std::optional<std::string> type(const std::vector<KeyGroup>& groups) {

@@ -1,7 +1,7 @@
 // Keys pressed on a keyboard reach the program as the PC keys in each real terminal emulator,
 // as they do through tmux. A test starts a virtual X server of its own on a free display from
 // :50 to :59 and one terminal on it, and presses physical keys through the server with xdotool.
-// The terminal runs an observer (this test binary again, reading keys through the POSIX
+// The terminal runs the key observer (helpers/key_observer.cpp, reading keys through the POSIX
 // platform and writing down each record) or the program itself. The tests run only when
 // ARCSINE_REAL_TERMINALS is set (`make test-emulators`); a terminal that cannot start here is
 // skipped with its reason.
@@ -25,17 +25,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console/output/console.h"
 #include "platform/pc_key_codes.h"
-#include "platform/posix/posix_platform.h"
-#include "platform/redirection_flags.h"
 #include "support/child_signals.h"
 #include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/program_run.h"
 #include "support/sim_keys.h"
-
-extern char** environ;
 
 namespace platform::testing {
 namespace {
@@ -46,36 +41,8 @@ using testing_support::enterKey;
 using testing_support::fileContents;
 using testing_support::waitUntil;
 
-constexpr const char* observedVariable = "ARCSINE_KEYS_OBSERVED";
-constexpr const char* observerTest = "RealTerminalObserver.WritesDownTheKeysItReads";
-
 std::string describe(KeyRecord key) {
     return std::to_string(key.scanCode) + ":" + std::to_string(key.character);
-}
-
-// The observer: one line per key record, appended as each key is read, while the file is
-// there; the test removes it to end the observer.
-void observeKeys(const std::string& file) {
-    posix::PosixPlatform platform(environ);
-    platform.setBreakChecking(false);
-    console::Console console(platform, platform::detectRedirection(platform));
-    console.setUp();
-    std::ofstream(file + ".tmp");
-    std::rename((file + ".tmp").c_str(), file.c_str());
-    while (access(file.c_str(), F_OK) == 0) {
-        const std::string line = describe(platform.readKey()) + "\n";
-        const int fd = open(file.c_str(), O_WRONLY | O_APPEND);
-        if (fd < 0) break;
-        [[maybe_unused]] ssize_t written = write(fd, line.data(), line.size());
-        close(fd);
-    }
-    console.restoreScreen();
-}
-
-TEST(RealTerminalObserver, WritesDownTheKeysItReads) {
-    const char* file = std::getenv(observedVariable);
-    if (file == nullptr) GTEST_SKIP() << "runs only inside a terminal of the real-terminal tests";
-    observeKeys(file);
 }
 
 bool installed(const std::string& command) {
@@ -537,9 +504,7 @@ TEST_P(RealTerminals, DeliverThePcKeys) {
     const Terminal& terminal = GetParam();
     const ScratchFile observations("keys");
     const std::string& file = observations.name;
-    TerminalWindow window(terminal, {"env", std::string(observedVariable) + "=" + file,
-                                     "/proc/" + std::to_string(getpid()) + "/exe",
-                                     std::string("--gtest_filter=") + observerTest});
+    TerminalWindow window(terminal, {testing_support::testHelperPath("key_observer"), file});
     if (window.show().empty()) GTEST_SKIP() << window.whyNotShown();
     ASSERT_TRUE(
         waitUntil([&] { return access(file.c_str(), F_OK) == 0; }, std::chrono::seconds(30)))
