@@ -3,6 +3,9 @@
 // and the program in app/ may include any folder. The concrete implementations are named only
 // from inside themselves and by the one place that picks each: the start-up's choice of the
 // arithmetic picks numeric/soft or numeric/x87, the process entry picks a platform folder.
+// platform/terminal/ is no platform but the terminal logic below the platforms of a terminal:
+// it includes only the headers of platform/ itself, and only those platforms (posix/, web/)
+// include it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,25 +33,36 @@ const std::map<std::string, std::set<std::string>> allowedFolders = {
 
 constexpr std::string_view arithmeticPicker = "runtime/arithmetic_selection.cpp";
 constexpr std::string_view platformPicker = "main.cpp";
+constexpr std::string_view terminalLogic = "platform/terminal";
+const std::set<std::string, std::less<>> terminalPlatforms = {"platform/posix", "platform/web"};
 
 std::string folderOf(std::string_view path) {
     const std::size_t slash = path.find('/');
     return std::string(slash == std::string_view::npos ? "" : path.substr(0, slash));
 }
 
-// "numeric/soft", "numeric/x87" or a folder below platform/ that the path lies in; empty when
-// it lies in none.
-std::string concreteFolderOf(std::string_view path) {
+// The first two parts of the path ("platform/posix"); empty for a file of a top folder.
+std::string subfolderOf(std::string_view path) {
     const std::size_t second = path.find('/', path.find('/') + 1);
-    if (second == std::string_view::npos) return "";
-    const std::string folder(path.substr(0, second));
-    const bool concrete =
-        folder == "numeric/soft" || folder == "numeric/x87" || folderOf(folder) == "platform";
+    return std::string(second == std::string_view::npos ? "" : path.substr(0, second));
+}
+
+// "numeric/soft", "numeric/x87" or a platform folder that the path lies in; empty when it lies
+// in none.
+std::string concreteFolderOf(std::string_view path) {
+    const std::string folder = subfolderOf(path);
+    const bool concrete = folder == "numeric/soft" || folder == "numeric/x87" ||
+                          (folderOf(folder) == "platform" && folder != terminalLogic);
     return concrete ? folder : "";
 }
 
 // Why the file (a path under src/) may not include the other; nothing when it may.
 std::optional<std::string> violation(std::string_view file, std::string_view include) {
+    const std::string user = subfolderOf(file);
+    if (subfolderOf(include) == terminalLogic && user != terminalLogic &&
+        !terminalPlatforms.contains(user)) {
+        return "only the platforms of a terminal include " + std::string(terminalLogic) + "/";
+    }
     const std::string concrete = concreteFolderOf(include);
     if (!concrete.empty() && concreteFolderOf(file) != concrete) {
         const bool arithmetic = folderOf(concrete) == "numeric";
@@ -154,6 +168,19 @@ TEST(Layers, TheRulesRefuseTheUpwardAndTheConcreteIncludes) {
         {"app/program.cpp", "platform/posix/posix_platform.h", false},
         {"runtime/process.cpp", "platform/sim/sim_platform.h", false},
         {"app/program.cpp", "platform/platform.h", true},
+        // The terminal logic below the platforms of a terminal.
+        {"platform/posix/terminal.cpp", "platform/terminal/screen_output.h", true},
+        {"platform/web/web_platform.cpp", "platform/terminal/key_decoder.h", true},
+        {"platform/terminal/key_decoder.cpp", "platform/terminal/pc_keys.h", true},
+        {"platform/terminal/pc_keys.cpp", "platform/code_page_437.h", true},
+        {"platform/terminal/output_buffer.h", "platform/posix/descriptor_sink.h", false},
+        {"platform/terminal/key_decoder.cpp", "platform/sim/sim_platform.h", false},
+        {"platform/terminal/key_decoder.cpp", "errors/run_time_error.h", false},
+        {"platform/windows/console.cpp", "platform/terminal/screen_output.h", false},
+        {"platform/sim/sim_platform.cpp", "platform/terminal/screen_output.h", false},
+        {"platform/teletype.cpp", "platform/terminal/locale_text.h", false},
+        {"console/input/key_poll.cpp", "platform/terminal/key_decoder.h", false},
+        {"main.cpp", "platform/terminal/output_buffer.h", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!violation(c.file, c.include).has_value(), c.allowed)

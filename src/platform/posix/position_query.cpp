@@ -51,7 +51,7 @@ std::optional<CursorPosition> takeReply(std::string& bytes) {
 
 }  // namespace
 
-PositionAnswer askCursorPosition(OutputBuffer& output, int input) {
+PositionAnswer askCursorPosition(terminal::OutputBuffer& output, int input) {
     output.append("\x1b[6n");
     output.flush();
     PositionAnswer answer;

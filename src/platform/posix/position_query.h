@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/posix/output_buffer.h"
+#include "platform/terminal/output_buffer.h"
 
 namespace platform::posix {
 
@@ -15,6 +15,6 @@ struct PositionAnswer {
 };
 
 // Asks through output and reads input, waiting at most about 200 ms for the answer.
-PositionAnswer askCursorPosition(OutputBuffer& output, int input);
+PositionAnswer askCursorPosition(terminal::OutputBuffer& output, int input);
 
 }  // namespace platform::posix

@@ -18,10 +18,11 @@
 #include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
-#include "platform/posix/locale_text.h"
 #include "platform/posix/terminal_signals.h"
-#include "platform/posix/terminfo_entry.h"
+#include "platform/posix/terminfo_file.h"
 #include "platform/teletype.h"
+#include "platform/terminal/locale_text.h"
+#include "platform/terminal/terminfo_entry.h"
 
 namespace platform::posix {
 
@@ -40,12 +41,13 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     options.plain = term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0;
     if (!options.plain) {
         const std::string bytes = terminfoEntry(environment);
-        const TerminfoEntry entry(bytes);
-        options.describedKeys = keysOfTerminfoEntry(entry);
-        options.keypadTransmit = keypadTransmitOfTerminfoEntry(entry);
+        const terminal::TerminfoEntry entry(bytes);
+        options.describedKeys = terminal::keysOfTerminfoEntry(entry);
+        options.keypadTransmit = terminal::keypadTransmitOfTerminfoEntry(entry);
         // alacritty sends LF for the keypad's Enter, in transmit mode too.
         options.lineFeedIsEnter = std::strncmp(term, "alacritty", 9) == 0;
-        options.cursorShapes = cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
+        options.cursorShapes =
+            terminal::cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }
     // The locale in force for characters is the first of these that is set and not empty.
     options.utf8 = false;
@@ -212,7 +214,7 @@ void PosixPlatform::writeStandardOutput(std::string_view bytes) {
 
 // Standard output decides where the text goes; only the terminal reads it as characters.
 void PosixPlatform::writeEnvironmentText(std::string_view text) {
-    writeStandardOutput(outputIsTerminal_ ? codePageText(text, terminal_->utf8())
+    writeStandardOutput(outputIsTerminal_ ? terminal::codePageText(text, terminal_->utf8())
                                           : std::string(text));
 }
 

@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "platform/posix/output_buffer.h"
+#include "platform/posix/descriptor_sink.h"
 #include "platform/posix/standard_input.h"
 #include "platform/posix/terminal.h"
+#include "platform/terminal/output_buffer.h"
 
 namespace platform::posix {
 
@@ -60,7 +61,8 @@ class PosixPlatform final : public Platform {
     const bool inputIsTerminal_;
     const bool outputIsTerminal_;
     std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all
-    OutputBuffer standardOutput_{1};
+    DescriptorSink standardOutputSink_{1};
+    terminal::OutputBuffer standardOutput_{standardOutputSink_};
     StandardInput standardInput_{[this] { flushAll(); }};
     bool breakChecking_ = true;
 };

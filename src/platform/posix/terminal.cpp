@@ -1,5 +1,6 @@
 // The terminal as a PC text screen: the modes (terminal_modes.h), the position query
-// (position_query.h), the screen output chosen once (screen_output.h) and the keyboard.
+// (position_query.h), the screen output chosen once (terminal/screen_output.h), written to the
+// terminal's descriptor, and the keyboard.
 //
 // Control sequences sent (ESC = 1Bh, CSI = ESC [); the fewer, the more terminals take them:
 //   CSI 6 n                 cursor position query, once at start-up; answer CSI row ; col R
@@ -8,7 +9,7 @@
 //   LF (0Ah)                on the region's bottom row: scrolls the region up by one row
 //   CSI 2 K                 erase a row (the window is cleared row by row)
 //   CSI ? 25 l, CSI ? 25 h  hide, show the cursor (shown again at the end)
-//   The cursor's shape, in the one form the terminal takes (cursor_shape_control.h):
+//   The cursor's shape, in the one form the terminal takes (terminal/cursor_shape_control.h):
 //   CSI 3 SP q, CSI 1 SP q  DECSCUSR: blinking underline (up to two scan lines of the eight),
 //                           blinking block (more)
 //   CSI 0 SP q              DECSCUSR: the terminal's default shape, for the shape found at
@@ -26,7 +27,7 @@
 //
 // Fallbacks:
 //   TERM unset or "dumb": no sequences at all. The screen is drawn as plain lines of
-//   text (plain_screen_output.h).
+//   text (terminal/plain_screen_output.h).
 //   A terminal known to take neither form, by its name or by the Ss capability of its
 //   terminfo entry: no shape is sent; the cursor is only hidden and shown.
 //   No answer to the position query within 200 ms: the cursor is taken to stand at the start of
@@ -39,10 +40,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/posix/plain_screen_output.h"
 #include "platform/posix/position_query.h"
 #include "platform/posix/terminal_signals.h"
-#include "platform/posix/vt_screen_output.h"
+#include "platform/terminal/plain_screen_output.h"
+#include "platform/terminal/vt_screen_output.h"
 
 namespace platform::posix {
 
@@ -60,29 +61,35 @@ ScreenSize readSize(int fd) {
             std::clamp(size.rows, smallestScreen.rows, largestScreen.rows)};
 }
 
-std::unique_ptr<ScreenOutput> screenOutput(OutputBuffer& buffer, ScreenSize size,
-                                           const TerminalOptions& options) {
-    if (options.plain) return std::make_unique<PlainScreenOutput>(buffer, size, options.utf8);
-    return std::make_unique<VtScreenOutput>(buffer, size, options.utf8, options.cursorShapes);
+std::unique_ptr<terminal::ScreenOutput> screenOutput(terminal::OutputBuffer& buffer,
+                                                     ScreenSize size,
+                                                     const TerminalOptions& options) {
+    if (options.plain) {
+        return std::make_unique<terminal::PlainScreenOutput>(buffer, size, options.utf8);
+    }
+    return std::make_unique<terminal::VtScreenOutput>(buffer, size, options.utf8,
+                                                      options.cursorShapes);
 }
 
 }  // namespace
 
 Terminal::Terminal(TerminalFiles files, TerminalOptions options)
-    : buffer_(files.output),
+    : output_(files.output),
+      buffer_(output_),
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
       utf8_(options.utf8),
-      keypad_(options.keyboardRead ? std::move(options.keypadTransmit) : KeypadTransmit{}),
+      keypad_(options.keyboardRead ? std::move(options.keypadTransmit)
+                                   : terminal::KeypadTransmit{}),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
     if (active != nullptr) throw std::logic_error("one terminal at a time");
     keyboard_.emplace(
         input_,
-        KeyDecoderOptions{modes_.eraseCharacter(), options.utf8, std::move(options.describedKeys),
-                          [this] { screen_->beep(); }},
+        terminal::KeyDecoderOptions{modes_.eraseCharacter(), options.utf8,
+                                    std::move(options.describedKeys), [this] { screen_->beep(); }},
         options.lineFeedIsEnter, [this] {
             if (companion_ != nullptr) companion_->flush();
             flush();
@@ -97,7 +104,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
 // Async-signal-safe.
 void Terminal::writeKeypadMode(bool transmit) {
     const std::string& sequence = transmit ? keypad_.on : keypad_.off;
-    writeAll(outputFd(), sequence.data(), sequence.size());
+    output_.write(sequence.data(), sequence.size());
 }
 
 // The bytes already queued when the modes changed went through the modes found, which may have
@@ -142,7 +149,7 @@ void Terminal::restore() {
     if (restored_) return;
     restored_ = true;
     flush();
-    char sequence[ScreenOutput::sequenceRoom];
+    char sequence[terminal::ScreenOutput::sequenceRoom];
     buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
     buffer_.append(keypad_.off);
     buffer_.flush();
@@ -157,8 +164,8 @@ void Terminal::restoreFromSignal() {
     if (terminal == nullptr || terminal->restored_) return;
     if (terminal->companion_ != nullptr) terminal->companion_->flushFromSignal();
     terminal->buffer_.flushFromSignal();
-    char sequence[ScreenOutput::sequenceRoom];
-    writeAll(terminal->outputFd(), sequence, terminal->screen_->restoreSequence(sequence, true));
+    char sequence[terminal::ScreenOutput::sequenceRoom];
+    terminal->output_.write(sequence, terminal->screen_->restoreSequence(sequence, true));
     terminal->writeKeypadMode(false);
     terminal->modes_.restoreFromSignal();
 }
@@ -171,8 +178,8 @@ void Terminal::resumeFromSignal() {
     if (tcgetpgrp(terminal->input_) != getpgrp()) return;  // in the background: left alone
     terminal->modes_.resumeFromSignal();
     terminal->screen_->forgetCursor();
-    char sequence[ScreenOutput::sequenceRoom];
-    writeAll(terminal->outputFd(), sequence, terminal->screen_->resumeSequence(sequence));
+    char sequence[terminal::ScreenOutput::sequenceRoom];
+    terminal->output_.write(sequence, terminal->screen_->resumeSequence(sequence));
     terminal->writeKeypadMode(true);
 }
 

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "platform/posix/cursor_shape_control.h"
-#include "platform/posix/output_buffer.h"
-#include "platform/posix/screen_output.h"
+#include "platform/posix/descriptor_sink.h"
 #include "platform/posix/terminal_keyboard.h"
 #include "platform/posix/terminal_modes.h"
-#include "platform/posix/terminfo_keys.h"
+#include "platform/terminal/cursor_shape_control.h"
+#include "platform/terminal/output_buffer.h"
+#include "platform/terminal/screen_output.h"
+#include "platform/terminal/terminfo_keys.h"
 
 namespace platform::posix {
 
@@ -23,12 +24,12 @@ struct TerminalOptions {
     // Whether the keys are read from this terminal. When they are not (standard input is
     // redirected) the signal keys keep sending their signals.
     bool keyboardRead = true;
-    DescribedKeys describedKeys;    // from the terminal's terminfo entry
-    KeypadTransmit keypadTransmit;  // from the entry too: used while the keyboard is read
+    terminal::DescribedKeys describedKeys;    // from the terminal's terminfo entry
+    terminal::KeypadTransmit keypadTransmit;  // from the entry too: used while the keyboard is read
     // The terminal sends LF for the keypad's Enter in every mode, the same byte as Ctrl-J: LF
     // is the Enter key there.
     bool lineFeedIsEnter = false;
-    CursorShapeControl cursorShapes = CursorShapeControl::none;
+    terminal::CursorShapeControl cursorShapes = terminal::CursorShapeControl::none;
 };
 
 // The screen is written on output, keys are read and modes set on input: both the same
@@ -49,12 +50,11 @@ class Terminal {
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    int outputFd() const { return buffer_.fd(); }
     ScreenSize size() const { return size_; }
     // Asks the terminal the first time, waiting at most about 200 ms, and keeps the keys typed
     // meanwhile; later calls give where the cursor was last placed.
     CursorPosition queryCursorPosition();
-    static constexpr CursorShape startShape = ScreenOutput::startShape;
+    static constexpr CursorShape startShape = terminal::ScreenOutput::startShape;
 
     void placeCursor(CursorPosition position) { screen_->placeCursor(position); }
     void setCursorShape(CursorShape shape) { screen_->setCursorShape(shape); }
@@ -76,7 +76,7 @@ class Terminal {
     void setSignalsFromKeys(bool on) { modes_.setRaw(on || !keyboardRead_); }
 
     // Another buffer the signal path writes out before it gives the terminal back.
-    void setCompanion(OutputBuffer* companion) { companion_ = companion; }
+    void setCompanion(terminal::OutputBuffer* companion) { companion_ = companion; }
     // Places the cursor where it was asked for and writes out the pending output.
     void flush();
     // Gives the terminal back: full screen as scroll region, cursor visible in the default
@@ -92,17 +92,18 @@ class Terminal {
     void takeTypedAhead();
     void writeKeypadMode(bool transmit);
 
-    OutputBuffer buffer_;
+    DescriptorSink output_;
+    terminal::OutputBuffer buffer_;
     int input_;
     int owned_;
     const bool keyboardRead_;
     const bool utf8_;
-    const KeypadTransmit keypad_;  // empty when the keypad's mode is left alone
+    const terminal::KeypadTransmit keypad_;  // empty when the keypad's mode is left alone
     ScreenSize size_;
     TerminalModes modes_;
-    std::unique_ptr<ScreenOutput> screen_;
+    std::unique_ptr<terminal::ScreenOutput> screen_;
     std::optional<TerminalKeyboard> keyboard_;
-    OutputBuffer* companion_ = nullptr;
+    terminal::OutputBuffer* companion_ = nullptr;
     bool restored_ = false;
     bool queried_ = false;
 };

@@ -15,8 +15,8 @@
 
 namespace platform::posix {
 
-TerminalKeyboard::TerminalKeyboard(int input, KeyDecoderOptions options, bool lineFeedIsEnter,
-                                   std::function<void()> beforeWait)
+TerminalKeyboard::TerminalKeyboard(int input, terminal::KeyDecoderOptions options,
+                                   bool lineFeedIsEnter, std::function<void()> beforeWait)
     : input_(input),
       decoder_(std::move(options)),
       beforeWait_(std::move(beforeWait)),

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/posix/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace platform::posix {
 
@@ -18,7 +18,7 @@ class TerminalKeyboard {
     // a beep the decoder gave included. A check without a rest writes nothing, so that
     // type-ahead is drawn in few writes. lineFeedIsEnter: every LF the terminal sends is the Enter
     // key.
-    TerminalKeyboard(int input, KeyDecoderOptions options, bool lineFeedIsEnter,
+    TerminalKeyboard(int input, terminal::KeyDecoderOptions options, bool lineFeedIsEnter,
                      std::function<void()> beforeWait);
     TerminalKeyboard(const TerminalKeyboard&) = delete;
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
@@ -50,7 +50,7 @@ class TerminalKeyboard {
     void takeBreak();
 
     int input_;
-    KeyDecoder decoder_;
+    terminal::KeyDecoder decoder_;
     std::function<void()> beforeWait_;
     std::deque<KeyRecord> keys_;
     std::size_t enterAsLineFeed_ = 0;

@@ -11,7 +11,7 @@
 
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/terminal_keyboard.h"
-#include "platform/posix/terminfo_entry.h"
+#include "platform/posix/terminfo_file.h"
 #include "support/process_state.h"
 #include "support/pty_run.h"
 

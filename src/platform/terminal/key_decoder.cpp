@@ -1,0 +1,54 @@
+#include "platform/terminal/key_decoder.h"
+
+#include "platform/terminal/key_sequence.h"
+#include "platform/terminal/pc_keys.h"
+
+namespace platform::terminal {
+
+namespace {
+
+// A character, or bytes above 7Fh that form none: something typed that is no key.
+bool typedCharacter(const KeySequence& sequence) {
+    return sequence.kind == KeySequence::Kind::character ||
+           (sequence.kind == KeySequence::Kind::invalid && !sequence.bytes.empty() &&
+            static_cast<unsigned char>(sequence.bytes[0]) >= 0x80);
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes, std::deque<KeyRecord>& keys) {
+    held_.append(bytes);
+    decode(false, keys);
+}
+
+void KeyDecoder::endWait(std::deque<KeyRecord>& keys) {
+    decode(true, keys);
+}
+
+void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
+    std::size_t at = 0;
+    while (at < held_.size()) {
+        KeySequence sequence;
+        const std::size_t length =
+            scanKeySequence(std::string_view(held_).substr(at), options_.utf8, final, sequence);
+        if (length == 0) break;
+        at += length;
+        const bool positionReply = sequence.kind == KeySequence::Kind::csi &&
+                                   sequence.final == 'R' && sequence.parameterCount == 2;
+        if (positionReply && lateReplyExpected_) {
+            lateReplyExpected_ = false;
+            continue;
+        }
+        if (auto key = pcKey(sequence, options_.erase)) {
+            keys.push_back(*key);
+        } else if (typedCharacter(sequence)) {
+            if (options_.untypable) options_.untypable();
+        } else if (auto described = options_.described.find(sequence.bytes);
+                   described != options_.described.end()) {
+            keys.push_back(described->second);
+        }
+    }
+    held_.erase(0, at);
+}
+
+}  // namespace platform::terminal

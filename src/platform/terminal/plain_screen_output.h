@@ -1,0 +1,34 @@
+#pragma once
+// The screen on a plain terminal, one that takes no control sequences (TERM unset or "dumb"),
+// drawn as lines of text: a move to a later row is CR LF, a move back on the row is BS (or
+// CR), a move forward rewrites the cells passed over, kept in a copy of the screen; a move to
+// an earlier row starts a new line. Cursor shapes and the scroll region are left out; clearing
+// the window starts a new line.
+
+#include <vector>
+
+#include "platform/terminal/screen_output.h"
+
+namespace platform::terminal {
+
+class PlainScreenOutput final : public ScreenOutput {
+  public:
+    PlainScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8);
+
+    bool takesPositionQuery() const override { return false; }
+    void clearRows(RowRange rows) override;
+    void setCursorShape(CursorShape) override {}
+    std::size_t restoreSequence(char*, bool) const override { return 0; }
+    std::size_t resumeSequence(char*) const override { return 0; }
+
+  private:
+    void moveTo(CursorPosition position) override;
+    void putGlyph(std::uint8_t code) override;
+    void scrollRows(RowRange rows) override;
+    std::uint8_t& shadow(CursorPosition position);
+    std::vector<std::uint8_t>::iterator rowStart(int row);
+
+    std::vector<std::uint8_t> shadow_;  // the codes on the screen
+};
+
+}  // namespace platform::terminal

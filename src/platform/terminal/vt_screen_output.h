@@ -1,0 +1,34 @@
+#pragma once
+// The screen drawn with a few control sequences (listed at the top of posix/terminal.cpp): the
+// cursor placed directly, the text window scrolled as the terminal's scroll region, rows erased,
+// the cursor hidden and shaped.
+
+#include "platform/terminal/cursor_shape_control.h"
+#include "platform/terminal/screen_output.h"
+
+namespace platform::terminal {
+
+class VtScreenOutput final : public ScreenOutput {
+  public:
+    VtScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8,
+                   CursorShapeControl shapeControl)
+        : ScreenOutput(buffer, size, utf8), shapeControl_(shapeControl) {}
+
+    bool takesPositionQuery() const override { return true; }
+    void clearRows(RowRange rows) override;
+    void setCursorShape(CursorShape shape) override;
+    std::size_t restoreSequence(char* out, bool cutShort) const override;
+    std::size_t resumeSequence(char* out) const override;
+
+  private:
+    void moveTo(CursorPosition position) override;
+    void putGlyph(std::uint8_t code) override;
+    void scrollRows(RowRange rows) override;
+
+    volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
+    volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
+    const CursorShapeControl shapeControl_;
+    CursorShape shownShape_ = startShape;
+};
+
+}  // namespace platform::terminal

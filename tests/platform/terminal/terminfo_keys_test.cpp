@@ -1,0 +1,42 @@
+// The key sequences read from compiled terminfo entries: a made-up entry in both formats.
+#include <gtest/gtest.h>
+
+#include "platform/pc_key_codes.h"
+#include "platform/terminal/terminfo_entry.h"
+#include "platform/terminal/terminfo_keys.h"
+#include "support/platform/terminal/terminfo_entry_fixture.h"
+
+namespace platform::terminal {
+namespace {
+
+namespace scan = pc::scan;
+using testing::entry;
+
+TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
+    for (int magic : {0432, 01036}) {
+        const DescribedKeys keys =
+            keysOfTerminfoEntry(TerminfoEntry(entry(magic, {{55, "\x7f"},
+                                                            {66, "\x1b[[A"},
+                                                            {87, "\x1bOA"},
+                                                            {164, "\x1b[4~"},
+                                                            {219, "\x1b[2;2R"},
+                                                            {265, "\x1b[24;3~"}})));
+        const DescribedKeys expected = {{"\x1b[[A", {scan::f1, 0}},
+                                        {"\x1bOA", {scan::up, 0}},
+                                        {"\x1b[4~", {scan::end, 0}},
+                                        {"\x1b[2;2R", {scan::shiftF1 + 1, 0}},
+                                        {"\x1b[24;3~", {scan::altF12, 0}}};
+        EXPECT_EQ(keys, expected) << magic;
+    }
+}
+
+TEST(TerminfoKeys, SomethingElseGivesNothing) {
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("")).empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("not an entry at all")).empty());
+    std::string cut = entry(0432, {{66, "\x1bOP"}});
+    cut.resize(cut.size() - 3);
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry(cut)).empty());
+}
+
+}  // namespace
+}  // namespace platform::terminal
