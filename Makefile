@@ -5,9 +5,13 @@
 # make install  install the program, its manual page and documents (PREFIX, DESTDIR)
 # make deb      the program and its Debian package, build/arcsine_<version>_<arch>.deb
 # make dist-windows  the Windows zip, build-windows/arcsine-<version>-win64.zip (mingw-w64)
+# make web      the program in a web page, build-web/index.html (emscripten, npm)
+# make serve-web  serve build-web/ on localhost, port PORT (8026), and print the address
+# make dist-web   the page for any static host, build-web/arcsine-<version>-web.zip
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX := /usr/local
 DESTDIR :=
+PORT := 8026
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
@@ -20,7 +24,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check install deb dist-windows test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install deb dist-windows web serve-web dist-web test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -46,6 +50,25 @@ check:
 	$(configure_native)
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# The page's terminal comes from the npm project in web/, installed as its lock pins it. Debian's
+# emscripten runs its JavaScript optimizer with Node, which finds Debian's acorn only there.
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+web_build = cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake && \
+            NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH} cmake --build build-web -j $(JOBS)
+
+web: web/node_modules/.package-lock.json
+	$(web_build)
+
+serve-web: web
+	@echo "The page: http://localhost:$(PORT)/"
+	cd build-web && python3 -m http.server $(PORT) --bind 127.0.0.1
+
+dist-web: web/node_modules/.package-lock.json
+	$(web_build) --target dist-web
 
 test: $(addprefix test-,$(TEST_LEGS)) $(if $(SKIPPING_CROSS),skip-cross)
 

@@ -1,4 +1,5 @@
-// The process entry: the run time on the machine's console and standard streams, once.
+// The process entry: the run time on the machine's console and standard streams, once; in a
+// web page, once for each run the page starts.
 #include "app/program_flow.h"
 
 #ifdef _WIN32
@@ -6,6 +7,13 @@
 
 int main() {
     platform::windows::WindowsPlatform platform;
+    app::runProgram(platform);
+}
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/web_platform.h"
+
+int main() {
+    platform::web::WebPlatform platform;
     app::runProgram(platform);
 }
 #else

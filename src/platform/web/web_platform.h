@@ -1,0 +1,65 @@
+#pragma once
+// A web page as the machine: its terminal as screen and keyboard (page_terminal.h), the
+// standard streams as the terminal or, in a redirected run, the page's bytes, the page's
+// settings as the environment, the end of the run told to the page.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/terminal/output_buffer.h"
+#include "platform/web/page_calls.h"
+#include "platform/web/page_sinks.h"
+#include "platform/web/page_terminal.h"
+
+namespace platform::web {
+
+class WebPlatform final : public Platform {
+  public:
+    WebPlatform();
+
+    ScreenSize screenSize() override;
+    CursorPosition cursorPosition() override;
+    CursorShape cursorShape() override { return PageTerminal::startShape; }
+    void setCursorPosition(CursorPosition position) override;
+    void setCursorShape(CursorShape shape) override;
+    void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) override;
+    void scrollUp(RowRange rows, std::uint8_t attribute) override;
+    void clearRows(RowRange rows, std::uint8_t attribute) override;
+    void beep() override;
+
+    bool keyArrives(int milliseconds) override;
+    KeyRecord readKey() override;
+    void discardTypedKeys() override;
+    void pause(int milliseconds) override;
+
+    bool isConsole(StandardHandle) override { return terminal_ != nullptr; }
+    std::optional<std::uint8_t> readStandardInput() override;
+    void writeStandardOutput(std::string_view bytes) override;
+    // On the terminal, the characters of the UTF-8 text; redirected, the bytes as they are.
+    void writeEnvironmentText(std::string_view text) override;
+    void directOutput(std::uint8_t character) override;
+
+    // The page's break key is a key, whatever the setting: there is no signal to send.
+    bool breakChecking() override { return breakChecking_; }
+    void setBreakChecking(bool on) override { breakChecking_ = on; }
+    // There is no DOS version here: the one reported passes every check of the run time.
+    Version version() override { return {7, 10}; }
+    [[noreturn]] void endProcess(int exitCode) override;
+
+  protected:
+    const char* const* environment() override { return environment_.data(); }
+
+  private:
+    std::string entries_;
+    std::vector<const char*> environment_;
+    std::unique_ptr<PageTerminal> terminal_;  // null in a redirected run
+    std::string input_;                       // a redirected run's standard input
+    std::size_t inputRead_ = 0;
+    OutputSink outputSink_;
+    terminal::OutputBuffer standardOutput_{outputSink_};
+    bool breakChecking_ = true;
+};
+
+}  // namespace platform::web
