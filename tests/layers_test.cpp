@@ -163,6 +163,8 @@ TEST(Layers, TheRulesRefuseTheUpwardAndTheConcreteIncludes) {
         // The concrete platforms.
         {"main.cpp", "platform/posix/posix_platform.h", true},
         {"main.cpp", "platform/windows/windows_platform.h", true},
+        {"main.cpp", "platform/web/web_platform.h", true},
+        {"platform/web/page_terminal.h", "platform/posix/terminal.h", false},
         {"platform/posix/terminal.cpp", "platform/posix/terminal.h", true},
         {"platform/windows/console.cpp", "platform/posix/terminal.h", false},
         {"app/program.cpp", "platform/posix/posix_platform.h", false},

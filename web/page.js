@@ -110,6 +110,7 @@
         }
 
         type(bytes) {
+            if (bytes.length === 0) return;
             this.typed.push(bytes);
             this.wakeUp(true);
         }
@@ -119,20 +120,20 @@
             this.wakeUp(true);
         }
 
-        takeTyped(into) {
-            let count = 0;
-            while (count < into.length && this.typed.length > 0) {
-                const first = this.typed[0];
-                const part = first.subarray(this.offset, this.offset + into.length - count);
-                into.set(part, count);
-                count += part.length;
-                this.offset += part.length;
-                if (this.offset === first.length) {
-                    this.typed.shift();
-                    this.offset = 0;
-                }
+        // A part of one piece the terminal sent, a key or a paste; pieceEnds[0] says whether
+        // the part ends the piece.
+        takeTyped(into, pieceEnds) {
+            if (this.typed.length === 0) return 0;
+            const first = this.typed[0];
+            const part = first.subarray(this.offset, this.offset + into.length);
+            into.set(part);
+            this.offset += part.length;
+            pieceEnds[0] = this.offset === first.length ? 1 : 0;
+            if (pieceEnds[0]) {
+                this.typed.shift();
+                this.offset = 0;
             }
-            return count;
+            return part.length;
         }
 
         takeBreak() {
@@ -159,10 +160,12 @@
             wake(typed);
         }
 
-        // The run's last output is on the screen before the page says it has ended.
+        // The run's last output is on the screen before the page says it has ended. The program
+        // waits on the promise returned, which is never kept: the page drops the ended run.
         ended(exitCode) {
             current = null;
             terminal.write('', () => showEnded(exitCode));
+            return new Promise(() => {});
         }
     }
 

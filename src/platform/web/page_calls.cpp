@@ -27,16 +27,15 @@ EM_JS(void, arcsine_show, (const char* bytes, int count),
       { Module.arcsinePage.show(HEAPU8.slice(bytes, bytes + count)); });
 EM_JS(void, arcsine_write_output, (const char* bytes, int count),
       { Module.arcsinePage.writeOutput(HEAPU8.subarray(bytes, bytes + count)); });
-EM_JS(int, arcsine_take_typed, (char* into, int room),
-      { return Module.arcsinePage.takeTyped(HEAPU8.subarray(into, into + room)); });
+EM_JS(int, arcsine_take_typed, (char* into, int room, int* pieceEnds), {
+    return Module.arcsinePage.takeTyped(HEAPU8.subarray(into, into + room),
+                                        HEAP32.subarray(pieceEnds >> 2, (pieceEnds >> 2) + 1));
+});
 EM_JS(int, arcsine_take_break, (), { return Module.arcsinePage.takeBreak() ? 1 : 0; });
 EM_ASYNC_JS(int, arcsine_wait_for_typing, (int milliseconds),
             { return (await Module.arcsinePage.waitForTyping(milliseconds)) ? 1 : 0; });
-// The promise that is never kept leaves the program suspended where it ended.
-EM_ASYNC_JS(void, arcsine_end_run, (int exitCode), {
-    Module.arcsinePage.ended(exitCode);
-    await new Promise(() = > {});
-});
+// The page's answer is a promise that is never kept: the program stays suspended where it ended.
+EM_ASYNC_JS(void, arcsine_end_run, (int exitCode), { await Module.arcsinePage.ended(exitCode); });
 
 }  // namespace
 
@@ -68,8 +67,10 @@ void writeToOutput(const char* bytes, std::size_t count) {
     arcsine_write_output(bytes, static_cast<int>(count));
 }
 
-std::size_t takeTyped(char* into, std::size_t room) {
-    return static_cast<std::size_t>(arcsine_take_typed(into, static_cast<int>(room)));
+TypedPart takeTyped(char* into, std::size_t room) {
+    int pieceEnds = 0;
+    const int count = arcsine_take_typed(into, static_cast<int>(room), &pieceEnds);
+    return {static_cast<std::size_t>(count), pieceEnds != 0};
 }
 
 bool takeBreakKey() {

@@ -27,8 +27,14 @@ std::string pageInput();
 void showOnTerminal(const char* bytes, std::size_t count);
 void writeToOutput(const char* bytes, std::size_t count);
 
-// Moves up to room bytes that the terminal sent into into; returns how many.
-std::size_t takeTyped(char* into, std::size_t room);
+// The terminal sends each key's bytes, and each paste's, in one piece, so that the end of a piece
+// ends a key: a lone ESC is the Esc key at once, never the start of a sequence still to come.
+struct TypedPart {
+    std::size_t count = 0;
+    bool pieceEnds = false;  // the part is the end of a piece
+};
+// Moves up to room bytes that the terminal sent, of one piece, into into.
+TypedPart takeTyped(char* into, std::size_t room);
 // Whether the break key (Ctrl-Break) was pressed since the last call.
 bool takeBreakKey();
 // Suspends the program, never the page, until the terminal sends bytes or the break key is

@@ -19,33 +19,29 @@ long millisecondsNow() {
 
 void PageKeyboard::take() {
     if (takeBreakKey()) keys_.push_back({0, 0});
-    if (!keys_.empty()) return;
     char bytes[256];
-    const std::size_t count = takeTyped(bytes, sizeof bytes);
-    if (count > 0) decoder_.feed({bytes, count}, keys_);
+    while (keys_.empty()) {
+        const TypedPart part = takeTyped(bytes, sizeof bytes);
+        if (part.count == 0) return;
+        decoder_.feed({bytes, part.count}, keys_);
+        if (part.pieceEnds) decoder_.endWait(keys_);
+    }
 }
 
-bool PageKeyboard::wait(int milliseconds) {
-    beforeWait_();
-    return waitForTyping(milliseconds);
-}
-
+// The output is shown before every wait, so that what the keys read gave, a beep included,
+// shows now.
 bool PageKeyboard::keyArrives(int milliseconds) {
     const long deadline = millisecondsNow() + milliseconds;
     for (;;) {
         take();
         if (!keys_.empty()) return true;
-        if (decoder_.holding()) {
-            const int rest =
-                decoder_.holdingCharacter() ? characterWaitMilliseconds : escapeWaitMilliseconds;
-            if (!wait(rest)) decoder_.endWait(keys_);
-            continue;
-        }
         if (milliseconds == 0) return false;
         const int rest = milliseconds < 0
                              ? Platform::restUntilKey
                              : static_cast<int>(std::max(0L, deadline - millisecondsNow()));
-        if (rest == 0 || !wait(rest)) {
+        if (rest == 0) return false;
+        beforeWait_();
+        if (!waitForTyping(rest)) {
             take();
             return !keys_.empty();
         }
@@ -64,7 +60,7 @@ void PageKeyboard::discardTypedKeys() {
     keys_.clear();
     decoder_.clear();
     char bytes[256];
-    while (takeTyped(bytes, sizeof bytes) > 0) {
+    while (takeTyped(bytes, sizeof bytes).count > 0) {
     }
     takeBreakKey();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard of the page's terminal: the bytes its keys send, read as PC key records by the
 // terminal key decoder, and the page's break key as the Ctrl-Break record. A wait suspends the
-// program until the page has a key for it (page_calls.h): nothing runs while no key comes.
+// program until the page has a key for it (page_calls.h): nothing runs while no key comes. The
+// terminal sends every key whole, so no key waits for the rest of its sequence.
 
 #include <deque>
 #include <functional>
@@ -18,21 +19,15 @@ class PageKeyboard {
         : decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
 
     // Whether a key is waiting, waiting at most that long for one (Platform::restUntilKey:
-    // without limit). A sequence cut short is completed or given up within the Esc wait.
+    // without limit).
     bool keyArrives(int milliseconds);
     KeyRecord readKey();
     void discardTypedKeys();
 
-    // The page's terminal sends each key's sequence whole; the waits serve a lone ESC, which is
-    // the Esc key only when nothing follows it soon, and a character split across events.
-    static constexpr int escapeWaitMilliseconds = 30;
-    static constexpr int characterWaitMilliseconds = 1000;
-
   private:
-    // Takes what the page holds, a bounded share at a time so that a long paste is decoded
-    // as it is read.
+    // Takes what the page holds until a key comes, a bounded part at a time, so that a long
+    // paste is decoded as the keys are read.
     void take();
-    bool wait(int milliseconds);
 
     terminal::KeyDecoder decoder_;
     std::function<void()> beforeWait_;
