@@ -109,14 +109,15 @@ class Platform {
     // The standard byte streams. readStandardInput waits for one byte; nothing at the end.
     virtual bool isConsole(StandardHandle handle) = 0;
     virtual std::optional<std::uint8_t> readStandardInput() = 0;
-    virtual void writeStandardOutput(std::string_view bytes) = 0;
+    // Standard output on the console is written at the cursor like a teletype; redirected, its
+    // bytes go to the stream as they are. Every platform routes it so, here.
+    void writeStandardOutput(std::string_view bytes);
     // Text from outside the program (an environment value) to standard output: a platform whose
     // text from outside has an encoding of its own shows the text's characters on the console.
     virtual void writeEnvironmentText(std::string_view text) { writeStandardOutput(text); }
 
-    // Direct console output: one character to standard output, following its redirection;
-    // on the console it is written at the cursor like a teletype.
-    virtual void directOutput(std::uint8_t character) = 0;
+    // Direct console output: one character to standard output, routed as above.
+    void directOutput(std::uint8_t character);
 
     // The break-checking switch: whether the break keys interrupt the process.
     virtual bool breakChecking() = 0;
@@ -135,6 +136,8 @@ class Platform {
   protected:
     // The process's environment entries "NAME=value", ended by a null pointer.
     virtual const char* const* environment() = 0;
+    // Bytes to the redirected standard output.
+    virtual void writeRedirectedOutput(std::string_view bytes) = 0;
 
     void reportCriticalError(int errorNumber) {
         if (criticalErrorHandler_ != nullptr) criticalErrorHandler_(errorNumber);

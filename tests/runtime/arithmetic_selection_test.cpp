@@ -26,8 +26,10 @@ struct SelectionCase {
 
 class SelectArithmetic : public testing::TestWithParam<SelectionCase> {};
 
+// The echo's bytes as standard output takes them when it is redirected.
 TEST_P(SelectArithmetic, EchoesTheSwitchValueAndAsksForTheSoftwareArithmetic) {
     SimPlatform sim;
+    sim.outputIsConsole = false;
     sim.setEnvironment(GetParam().environment);
     FixedSelector selector;
     // Left with every exception masked and a flag raised, so that the reset of the choice shows.
@@ -62,10 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SelectArithmetic, ASelectorThatInstallsNothingGivesNoArithmeticAfterTheEcho) {
     SimPlatform sim;
+    sim.outputIsConsole = false;
     sim.setEnvironment({"NO87=on"});
     FixedSelector failing(false);
     EXPECT_EQ(selectArithmetic(sim, failing), nullptr);
     EXPECT_EQ(sim.standardOutput, "on\r\n");
+}
+
+// Fixed: the in-memory platform sent the echo to the stream on a console run, unlike both real
+// platforms, which write standard output on the console at the cursor.
+TEST(SelectArithmetic, OnTheConsoleTheEchoIsWrittenAtTheCursor) {
+    SimPlatform sim;
+    sim.cursor = {3, 1};
+    sim.setEnvironment({"NO87=on"});
+    FixedSelector selector;
+    selectArithmetic(sim, selector);
+    EXPECT_EQ(sim.standardOutput, "");
+    EXPECT_EQ(sim.rowText(3), "on");
+    EXPECT_EQ(sim.cursor, (platform::CursorPosition{4, 1}));
 }
 
 TEST(MachineArithmetics, SoftwareWhenAskedElseTheHardwareWhereThereIsOne) {

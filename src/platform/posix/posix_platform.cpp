@@ -20,7 +20,6 @@
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_file.h"
-#include "platform/teletype.h"
 #include "platform/terminal/locale_text.h"
 #include "platform/terminal/terminfo_entry.h"
 
@@ -203,23 +202,14 @@ std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
     }
 }
 
-// On the terminal, standard output is written at the cursor like a teletype.
-void PosixPlatform::writeStandardOutput(std::string_view bytes) {
-    if (outputIsTerminal_) {
-        teletypeWrite(*this, bytes);
-    } else {
-        standardOutput_.append(bytes);
-    }
+void PosixPlatform::writeRedirectedOutput(std::string_view bytes) {
+    standardOutput_.append(bytes);
 }
 
 // Standard output decides where the text goes; only the terminal reads it as characters.
 void PosixPlatform::writeEnvironmentText(std::string_view text) {
     writeStandardOutput(outputIsTerminal_ ? terminal::codePageText(text, terminal_->utf8())
                                           : std::string(text));
-}
-
-void PosixPlatform::directOutput(std::uint8_t character) {
-    writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }
 
 void PosixPlatform::setBreakChecking(bool on) {

@@ -35,10 +35,8 @@ class PosixPlatform final : public Platform {
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;
-    void writeStandardOutput(std::string_view bytes) override;
     // On the terminal, the characters under the locale; redirected, the bytes as they are.
     void writeEnvironmentText(std::string_view text) override;
-    void directOutput(std::uint8_t character) override;
 
     // The setting found at start, which the end gives back. Until the run switches it, the
     // terminal behaves as with it off: Ctrl-C is a key and a SIGINT waits for the next read.
@@ -50,6 +48,7 @@ class PosixPlatform final : public Platform {
 
   protected:
     const char* const* environment() override { return environment_; }
+    void writeRedirectedOutput(std::string_view bytes) override;
 
   private:
     void flushAll();

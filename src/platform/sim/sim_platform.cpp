@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/teletype.h"
-
 namespace platform::sim {
 
 SimPlatform::SimPlatform(ScreenSize size)
@@ -97,14 +95,6 @@ std::optional<std::uint8_t> SimPlatform::readStandardInput() {
     std::uint8_t byte = standardInput.front();
     standardInput.pop_front();
     return byte;
-}
-
-void SimPlatform::directOutput(std::uint8_t character) {
-    if (outputIsConsole) {
-        teletypeWrite(*this, {reinterpret_cast<const char*>(&character), 1});
-    } else {
-        standardOutput += static_cast<char>(character);
-    }
 }
 
 }  // namespace platform::sim

@@ -49,6 +49,7 @@ class SimPlatform final : public Platform {
     std::deque<std::uint8_t> standardInput;
     // The errno with which a read fails once the redirected input above is used up.
     int inputFailure = 0;
+    // The bytes of standard output while it is redirected: on the console it is the screen.
     std::string standardOutput;
     bool inputIsConsole = true;
     bool outputIsConsole = true;
@@ -77,8 +78,6 @@ class SimPlatform final : public Platform {
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;
-    void writeStandardOutput(std::string_view bytes) override { standardOutput += bytes; }
-    void directOutput(std::uint8_t character) override;
 
     bool breakChecking() override { return breakCheckingOn; }
     void setBreakChecking(bool on) override { breakCheckingOn = on; }
@@ -87,6 +86,7 @@ class SimPlatform final : public Platform {
 
   protected:
     const char* const* environment() override { return entryPointers_.data(); }
+    void writeRedirectedOutput(std::string_view bytes) override { standardOutput += bytes; }
 
   private:
     ScreenSize size_;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/pc_key_codes.h"
-#include "platform/teletype.h"
 #include "platform/windows/console_control.h"
 
 namespace platform::windows {
@@ -150,17 +149,8 @@ std::optional<std::uint8_t> WindowsPlatform::readStandardInput() {
     return result.byte;
 }
 
-// On the console, standard output is written at the cursor like a teletype.
-void WindowsPlatform::writeStandardOutput(std::string_view bytes) {
-    if (outputIsConsole_) {
-        teletypeWrite(*this, bytes);
-    } else {
-        standardOutput_.append(bytes);
-    }
-}
-
-void WindowsPlatform::directOutput(std::uint8_t character) {
-    writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
+void WindowsPlatform::writeRedirectedOutput(std::string_view bytes) {
+    standardOutput_.append(bytes);
 }
 
 // While the keys come from a redirected standard input the console's keyboard is never read,

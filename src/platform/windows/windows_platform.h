@@ -37,8 +37,6 @@ class WindowsPlatform final : public Platform {
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;
-    void writeStandardOutput(std::string_view bytes) override;
-    void directOutput(std::uint8_t character) override;
 
     bool breakChecking() override { return breakChecking_; }
     void setBreakChecking(bool on) override;
@@ -46,6 +44,9 @@ class WindowsPlatform final : public Platform {
     // There is no DOS version here: the one reported passes every check of the run time.
     Version version() override { return {7, 10}; }
     [[noreturn]] void endProcess(int exitCode) override;
+
+  protected:
+    void writeRedirectedOutput(std::string_view bytes) override;
 
   private:
     static void giveBackFromEvent(void* self);

@@ -29,15 +29,42 @@ std::string functionKeyLine(int width) {
     return line;
 }
 
-// Every row the run showed, oldest first, from the first that is not blank; the function-key
-// line is not part of the dialogue.
-std::vector<std::string> screenRows(SimPlatform& sim) {
+// The rows above the cursor's, oldest first: those that scrolled off, then the screen's.
+std::vector<std::string> rowsAboveCursor(const SimPlatform& sim) {
+    std::vector<std::string> rows = sim.scrolledOff;
+    for (int row = 1; row < sim.cursor.row; ++row) rows.push_back(sim.rowText(row));
+    return rows;
+}
+
+void dropLeadingBlankRows(std::vector<std::string>& rows) {
+    rows.erase(rows.begin(),
+               std::find_if(rows.begin(), rows.end(), [](auto& row) { return !row.empty(); }));
+}
+
+// The rows that the NO87 echo shows: written at the start like standard output on the
+// console, and ended by its line end.
+std::vector<std::string> echoRows(const SimRun& run, const std::string& echo) {
+    SimPlatform screen(run.size);
+    screen.cursor = {run.startRow, 1};
+    screen.writeStandardOutput(echo);
+    std::vector<std::string> rows = rowsAboveCursor(screen);
+    dropLeadingBlankRows(rows);
+    return rows;
+}
+
+// Every row the run showed after the echo, oldest first, from the first that is not blank;
+// the function-key line is not part of the dialogue.
+std::optional<std::vector<std::string>> dialogueRows(SimPlatform& sim,
+                                                     const std::vector<std::string>& echo) {
     std::vector<std::string> rows = sim.scrolledOff;
     for (int row = 1; row <= sim.screenSize().rows; ++row) rows.push_back(sim.rowText(row));
+    dropLeadingBlankRows(rows);
+    if (rows.size() < echo.size() || !std::equal(echo.begin(), echo.end(), rows.begin())) {
+        return std::nullopt;
+    }
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(echo.size()));
     std::erase(rows, functionKeyLine(sim.screenSize().columns));
-    const auto first =
-        std::find_if(rows.begin(), rows.end(), [](auto& row) { return !row.empty(); });
-    rows.erase(rows.begin(), first);
+    dropLeadingBlankRows(rows);
     return rows;
 }
 
@@ -80,18 +107,20 @@ std::optional<std::string> withRows(std::optional<std::string> problem,
     return problem;
 }
 
+// Standard output on the console is the screen, the echo's rows above the dialogue's.
 std::optional<std::string> outputProblem(SimPlatform& sim, const SimRun& run) {
     const std::string echo = run.no87 ? switchEcho(*run.no87) : std::string();
-    if (!sim.standardOutput.starts_with(echo)) return "standard output lacks the NO87 echo";
     if (run.outputRedirected) {
+        if (!sim.standardOutput.starts_with(echo)) return "standard output lacks the NO87 echo";
         const auto lines = outputLines(std::string_view(sim.standardOutput).substr(echo.size()));
         return withRows(dialogueProblem(lines, {0, false, ""}), lines);
     }
-    if (sim.standardOutput != echo) return "standard output holds more than the NO87 echo";
-    const auto rows = screenRows(sim);
+    if (!sim.standardOutput.empty()) return "standard output was written past the console";
+    const auto rows = dialogueRows(sim, echoRows(run, echo));
+    if (!rows) return "the screen lacks the NO87 echo";
     return withRows(
-        dialogueProblem(rows, {sim.screenSize().columns, !run.inputRedirected, leftovers(run)}),
-        rows);
+        dialogueProblem(*rows, {sim.screenSize().columns, !run.inputRedirected, leftovers(run)}),
+        *rows);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ struct SimConsole {
         sim.cursor = start;
         console.setUp();
         flags.output = outputRedirected;
+        sim.outputIsConsole = !outputRedirected;
     }
     void run(const std::vector<Step>& steps) {
         for (const Step& step : steps) step(console);
