@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "platform/pc_key_codes.h"
-#include "support/sim_keys.h"
 #include "support/transcript/sim_run_check.h"
+#include "support/typing/sim_keys.h"
 
 namespace {
 

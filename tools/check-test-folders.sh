@@ -3,7 +3,10 @@
 # tests/X/, or in tests/process/X/ when it starts processes. A test is placed by the headers of
 # src/ it includes, itself or through a helper of the test tree. The helpers live under a
 # support/ folder: one in a folder named as a folder of src/ (support/console/output/) is a
-# fixture of that code and places the tests that include it; the shared ones place nothing.
+# fixture of that code and places the tests that include it; the shared ones place nothing. The
+# unit tests' helpers each sit in a folder below tests/support/, a fixture in the folder of its
+# subsystem and a shared one in a folder named for its job (support/typing/); those that start
+# processes sit at the top of tests/process/support/, or in a subsystem's folder below it.
 # A test that starts a helper executable of the tests (testHelperPath("name"): helpers/name.cpp)
 # reaches what the helper includes.
 # A test's folder is the folder of one of them, or the parent of several it spans, as a test of
@@ -78,6 +81,9 @@ while read -r test; do
  $(tr '\n' ' ' <<<"$reached")"
     fi
 done < <(find tests -name '*_test.cpp' | sort)
+while read -r helper; do
+    report "$helper" "a helper sits in a folder of tests/support/: its subsystem's, or one for its job"
+done < <(find tests/support -maxdepth 1 -type f | sort)
 
-[ "$misplaced" -eq 0 ] || echo "$misplaced tests are not in the folder of the code they test"
+[ "$misplaced" -eq 0 ] || echo "$misplaced tests or helpers are not in their folder"
 exit $((misplaced != 0))

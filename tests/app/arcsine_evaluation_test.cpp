@@ -12,13 +12,13 @@
 #include "app/program_locations.h"
 #include "console/output/display_form.h"
 #include "errors/run_time_error.h"
-#include "support/arithmetic_kinds.h"
+#include "support/numeric/arithmetic_kinds.h"
 
 namespace {
 
 using app::ProgramVariables;
 
-class ArcsineEvaluation : public testing_support::OnEachArithmetic {
+class ArcsineEvaluation : public testing_support::OnEachArithmetic<> {
   protected:
     errors::LocationMark steps;
 };
@@ -143,8 +143,6 @@ TEST_P(ArcsineEvaluation, ImaginaryDigitsAreSymmetricInTheSignOfX) {
     EXPECT_LT(lastDigitDifferences, samples / 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arithmetics, ArcsineEvaluation,
-                         testing::ValuesIn(testing_support::arithmeticKinds()),
-                         testing_support::kindName);
+INSTANTIATE_ON_EACH_ARITHMETIC(ArcsineEvaluation);
 
 }  // namespace

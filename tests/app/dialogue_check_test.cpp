@@ -2,9 +2,9 @@
 // program's; and the whole sim run check on a few runs of each kind.
 #include <gtest/gtest.h>
 
-#include "support/sim_keys.h"
 #include "support/transcript/dialogue_check.h"
 #include "support/transcript/sim_run_check.h"
+#include "support/typing/sim_keys.h"
 
 namespace testing_support {
 namespace {

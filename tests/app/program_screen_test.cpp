@@ -4,7 +4,7 @@
 
 #include "app/program_flow.h"
 #include "platform/sim/sim_platform.h"
-#include "support/sim_keys.h"
+#include "support/typing/sim_keys.h"
 
 namespace app {
 namespace {

@@ -12,16 +12,16 @@
 
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "support/arithmetic_kinds.h"
-#include "support/number_text_support.h"
+#include "support/numeric/arithmetic_kinds.h"
+#include "support/numeric/random_doubles.h"
 
 namespace {
 
-using number_text_support::bitsOf;
-using number_text_support::RandomDoubles;
 using numeric::Extended;
+using testing_support::bitsOf;
+using testing_support::RandomDoubles;
 
-class ScalingSteps : public testing_support::OnEachArithmetic {};
+class ScalingSteps : public testing_support::OnEachArithmetic<> {};
 
 // 1 + 2^-63 squared is 1 + 2^-62 + 2^-126: 1 + 2^-62 with a 64-bit significand, but 1 on the
 // x87 unit with the caller's 24-bit significand rounding toward zero.
@@ -84,9 +84,7 @@ TEST_P(ScalingSteps, StoresRoundToNearestEven) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arithmetics, ScalingSteps,
-                         testing::ValuesIn(testing_support::arithmeticKinds()),
-                         testing_support::kindName);
+INSTANTIATE_ON_EACH_ARITHMETIC(ScalingSteps);
 
 #ifdef ARCSINE_HAS_X87
 constexpr int corpusSize = 200000;

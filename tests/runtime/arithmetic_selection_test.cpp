@@ -9,7 +9,7 @@
 
 #include "numeric/x87/x87_arithmetic.h"
 #include "platform/sim/sim_platform.h"
-#include "support/fixed_selector.h"
+#include "support/runtime/fixed_selector.h"
 
 namespace runtime {
 namespace {

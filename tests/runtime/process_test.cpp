@@ -12,8 +12,8 @@
 #include "platform/sim/sim_platform.h"
 #include "runtime/report_writer.h"
 #include "runtime/reports.h"
-#include "support/fixed_selector.h"
-#include "support/sim_keys.h"
+#include "support/runtime/fixed_selector.h"
+#include "support/typing/sim_keys.h"
 
 namespace runtime {
 namespace {

@@ -2,8 +2,8 @@
 // console's cursor after the entry and the warning beeps out.
 #include <gtest/gtest.h>
 
-#include "support/case_name.h"
 #include "support/console/input/line_entry_fixture.h"
+#include "support/gtest/case_name.h"
 
 namespace console::testing {
 namespace {

@@ -12,14 +12,14 @@
 #include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "support/arithmetic_kinds.h"
-#include "support/number_text_support.h"
+#include "support/numeric/arithmetic_kinds.h"
+#include "support/numeric/random_doubles.h"
 
 namespace {
 
 using console::ConvertedNumber;
-using number_text_support::bitsOf;
-using number_text_support::RandomDoubles;
+using testing_support::bitsOf;
+using testing_support::RandomDoubles;
 
 // A conversion's whole outcome: its result, or the error it raised.
 struct Outcome {
@@ -147,7 +147,7 @@ void expectErrorTable(numeric::Arithmetic& arithmetic) {
     }
 }
 
-class NumberConversion : public testing_support::OnEachArithmetic {};
+class NumberConversion : public testing_support::OnEachArithmetic<> {};
 
 TEST_P(NumberConversion, Tables) {
     expectValueTable(arithmetic());
@@ -287,8 +287,6 @@ TEST_P(NumberConversion, DisplayFormReadsBackWithin16DigitPrecision) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arithmetics, NumberConversion,
-                         testing::ValuesIn(testing_support::arithmeticKinds()),
-                         testing_support::kindName);
+INSTANTIATE_ON_EACH_ARITHMETIC(NumberConversion);
 
 }  // namespace

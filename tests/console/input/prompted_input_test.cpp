@@ -7,7 +7,7 @@
 #include "errors/run_time_error.h"
 #include "numeric/soft/soft_arithmetic.h"
 #include "platform/sim/sim_platform.h"
-#include "support/sim_keys.h"
+#include "support/typing/sim_keys.h"
 
 namespace console {
 namespace {

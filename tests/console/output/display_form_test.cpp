@@ -9,12 +9,12 @@
 
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "support/arithmetic_kinds.h"
-#include "support/number_text_support.h"
+#include "support/numeric/arithmetic_kinds.h"
+#include "support/numeric/random_doubles.h"
 
 namespace {
 
-using number_text_support::RandomDoubles;
+using testing_support::RandomDoubles;
 
 std::string formOf(numeric::Arithmetic& arithmetic, double value) {
     char text[console::displayFormCapacity];
@@ -96,7 +96,7 @@ std::vector<double> boundaryCorpus() {
     return values;
 }
 
-class DisplayForm : public testing_support::OnEachArithmetic {};
+class DisplayForm : public testing_support::OnEachArithmetic<> {};
 
 TEST_P(DisplayForm, Table) {
     for (const FormCase& c : formCases) {
@@ -134,9 +134,7 @@ TEST_P(DisplayForm, FormsFitTheCapacity) {
     EXPECT_EQ(arithmetic().controlWord(), numeric::runControlWord);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arithmetics, DisplayForm,
-                         testing::ValuesIn(testing_support::arithmeticKinds()),
-                         testing_support::kindName);
+INSTANTIATE_ON_EACH_ARITHMETIC(DisplayForm);
 
 // The two arithmetics give the same digits next to the rounding boundary and on random doubles.
 #ifdef ARCSINE_HAS_X87

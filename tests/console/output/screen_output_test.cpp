@@ -2,8 +2,8 @@
 // columns: the rows it shows afterwards, the platform cursor and the console's own column.
 #include <gtest/gtest.h>
 
-#include "support/case_name.h"
 #include "support/console/output/console_fixture.h"
+#include "support/gtest/case_name.h"
 
 namespace console::testing {
 namespace {

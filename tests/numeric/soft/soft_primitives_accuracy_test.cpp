@@ -10,7 +10,7 @@
 
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/x87/x87_arithmetic.h"
-#include "support/extended_mpfr.h"
+#include "support/numeric/extended_mpfr.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/program_flow.h"
 #include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
-#include "support/sim_keys.h"
 #include "support/transcript/dialogue_check.h"
+#include "support/typing/sim_keys.h"
 
 namespace testing_support {
 

@@ -16,8 +16,8 @@
 #include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/program_run.h"
-#include "support/sim_keys.h"
 #include "support/tmux.h"
+#include "support/typing/sim_keys.h"
 
 namespace platform::testing {
 namespace {

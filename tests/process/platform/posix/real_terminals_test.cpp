@@ -30,7 +30,7 @@
 #include "support/file_contents.h"
 #include "support/process_state.h"
 #include "support/program_run.h"
-#include "support/sim_keys.h"
+#include "support/typing/sim_keys.h"
 
 namespace platform::testing {
 namespace {

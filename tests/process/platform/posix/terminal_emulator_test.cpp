@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/posix_platform.h"
-#include "support/case_name.h"
 #include "support/console/output/console_fixture.h"
+#include "support/gtest/case_name.h"
 #include "support/pty_run.h"
 #include "support/tmux.h"
 

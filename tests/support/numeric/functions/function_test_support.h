@@ -1,24 +1,20 @@
 #pragma once
 // Shared by the tests of pow, atan and log: extended values from doubles, the calls and their
-// outcomes, and the instantiation of a suite of cases on each arithmetic (X87 where the machine has
-// one, Soft everywhere), so that either can be filtered by name.
+// outcomes; their tables run on each arithmetic (support/numeric/arithmetic_kinds.h).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <tuple>
 
 #include "errors/run_time_error.h"
 #include "numeric/arithmetic.h"
 #include "numeric/functions/functions.h"
-#include "numeric/soft/soft_arithmetic.h"
-#include "numeric/x87/x87_arithmetic.h"
+#include "support/numeric/arithmetic_kinds.h"
 
 namespace numeric {
 
@@ -115,50 +111,6 @@ inline Call log(double x) {
     return log(fromDouble(x));
 }
 
-using MakeArithmetic = std::unique_ptr<numeric::Arithmetic> (*)();
-
-template <typename Implementation>
-std::unique_ptr<numeric::Arithmetic> make() {
-    return std::make_unique<Implementation>();
-}
-
-// A suite of cases run on one arithmetic, fresh and reset for each case.
-template <typename Case>
-class OnEachArithmetic : public testing::TestWithParam<std::tuple<MakeArithmetic, Case>> {
-  protected:
-    void SetUp() override {
-        arithmetic_ = std::get<0>(this->GetParam())();
-        arithmetic_->reset();
-    }
-    numeric::Arithmetic& arithmetic() { return *arithmetic_; }
-    const Case& testCase() const { return std::get<1>(this->GetParam()); }
-
-  private:
-    std::unique_ptr<numeric::Arithmetic> arithmetic_;
-};
-
-struct CaseName {
-    template <typename Param>
-    std::string operator()(const testing::TestParamInfo<Param>& info) const {
-        return std::get<1>(info.param).name;
-    }
-};
+using testing_support::OnEachArithmetic;
 
 }  // namespace function_test
-
-#define INSTANTIATE_ON_ARITHMETIC(prefix, Implementation, suite, cases)                  \
-    INSTANTIATE_TEST_SUITE_P(                                                            \
-        prefix, suite,                                                                   \
-        testing::Combine(testing::Values(&function_test::make<numeric::Implementation>), \
-                         testing::ValuesIn(cases)),                                      \
-        function_test::CaseName())
-
-#ifdef ARCSINE_HAS_X87
-#define INSTANTIATE_ON_X87(suite, cases) INSTANTIATE_ON_ARITHMETIC(X87, X87Arithmetic, suite, cases)
-#else
-#define INSTANTIATE_ON_X87(suite, cases)
-#endif
-
-#define INSTANTIATE_ON_EACH_ARITHMETIC(suite, cases) \
-    INSTANTIATE_ON_X87(suite, cases);                \
-    INSTANTIATE_ON_ARITHMETIC(Soft, SoftArithmetic, suite, cases)

@@ -1,4 +1,4 @@
-#include "support/extended_mpfr.h"
+#include "support/numeric/extended_mpfr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-namespace number_text_support {
+namespace testing_support {
 
 inline std::uint64_t bitsOf(double value) {
     return std::bit_cast<std::uint64_t>(value);
@@ -28,4 +28,4 @@ class RandomDoubles {
     std::mt19937_64 engine_;
 };
 
-}  // namespace number_text_support
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "support/sim_keys.h"
+#include "support/typing/sim_keys.h"
 
 #include <string_view>
 
