@@ -3,6 +3,7 @@
 # make check    the normal build and its suite: the quick loop while editing
 # make test     install the packages the tests need, then every leg below
 # make install  install the program, its manual page and documents (PREFIX, DESTDIR)
+# make uninstall  remove what the last make install put in place
 # make deb      the program and its Debian package, build/arcsine_<version>_<arch>.deb
 # make dist-windows  the Windows zip, build-windows/arcsine-<version>-win64.zip (mingw-w64)
 # make web      the program in a web page, build-web/index.html (emscripten, npm)
@@ -15,7 +16,7 @@ PORT := 8026
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders format tables native sanitize libcxx valgrind emulators
+NATIVE_LEGS := folders format tables native sanitize libcxx valgrind debian emulators
 CROSS_LEGS := aarch64 s390x riscv64 windows windows-console
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -24,7 +25,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check install deb dist-windows web serve-web dist-web test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install uninstall deb dist-windows web serve-web dist-web test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -35,9 +36,16 @@ program:
 run: program
 	./build/arcsine
 
-# DESTDIR stages the installation under another root, as packagers do.
+# DESTDIR stages the installation under another root, as packagers do. Its manifest is kept
+# apart from cmake's own, which the tests' installations from build/ overwrite.
 install: program
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+	cp build/install_manifest.txt build/installed_files.txt
+
+# Removes what the last `make install` put in place (cmake/uninstall.cmake), under the same
+# DESTDIR.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=build/installed_files.txt -P cmake/uninstall.cmake
 
 # Packaging needs the program alone: installing builds nothing (cmake/package.cmake).
 deb: program
@@ -121,6 +129,13 @@ test-libcxx: packages
 # The end-to-end inputs under valgrind.
 test-valgrind: packages program
 	./tools/valgrind-end-to-end.sh build/arcsine
+
+# The Debian packages, each built twice, from two paths under umask 022 and 002, and held to
+# the same bytes: the source package of debian/ by dpkg-buildpackage, with lintian --pedantic
+# on its source and binaries and the tests of debian/tests under autopkgtest, and the quick
+# package of `make deb` (tools/check-debian-packages.sh).
+test-debian: packages
+	JOBS=$(JOBS) ./tools/check-debian-packages.sh
 
 # The keys that real terminal emulators give the program, pressed through a virtual X server:
 # each test starts its own server on a free display from :50 to :59, so that runs side by side

@@ -32,11 +32,14 @@ set(CPACK_GENERATOR DEB)
 
 # The installed tree made into what Debian asks of a package (cmake/debian_staging.cmake).
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_staging.cmake)
-set(CPACK_ARCSINE_DEBIAN_FILES ${CMAKE_SOURCE_DIR}/packaging/debian)
+set(CPACK_ARCSINE_DEBIAN_FILES ${CMAKE_SOURCE_DIR}/debian)
 set(CPACK_ARCSINE_PROGRAM ${CMAKE_INSTALL_BINDIR}/arcsine)
 set(CPACK_ARCSINE_MANUAL_PAGE ${CMAKE_INSTALL_MANDIR}/man1/arcsine.1)
 set(CPACK_ARCSINE_DOCUMENTS ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_ARCSINE_STRIP ${CMAKE_STRIP})
+# The package's archive written without the umask's modes (cmake/debian_archive.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_archive.cmake)
+set(CPACK_ARCSINE_AR ${CMAKE_AR})
 
 # The package needs the program alone: installing builds nothing, so that packaging does not
 # wait for the tests and benchmarks (`make deb` builds the program first).

@@ -20,6 +20,7 @@ need valgrind    valgrind
 # The page (make web) and its browsers. Node's own build of nodejs brings npm, which Debian's
 # npm package would conflict with: that one is needed only where no npm command exists.
 need web         emscripten nodejs node-acorn chromium firefox-esr $(command -v npm >/dev/null || echo npm)
+need debian      debhelper autopkgtest dpkg-dev lintian git libgtest-dev libmpfr-dev libgmp-dev
 need emulators   xvfb xdotool xterm rxvt-unicode mlterm stterm xfce4-terminal dbus-daemon alacritty kitty
 cross aarch64    g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 cross s390x      g++-s390x-linux-gnu qemu-user libgtest-dev:s390x

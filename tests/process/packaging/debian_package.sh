@@ -27,17 +27,20 @@ derived=$(cd "$scratch/shlibs" && dpkg-shlibdeps -O "$scratch/root/usr/bin/arcsi
 [ -n "$derived" ] || fail "dpkg-shlibdeps derived no dependency"
 [ "$(field Depends)" = "$derived" ] || fail "Depends: '$(field Depends)', derived: '$derived'"
 
-# Debian's forms: the licence in the copyright file alone, the manual page and the Debian
-# changelog compressed, the upstream changelog beside it.
+# Debian's forms: the licence in the copyright file alone, the manual page, the Debian
+# changelog and the large documents compressed, the upstream changelog beside it, the lintian
+# overrides with their reasons.
 files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected="./usr/bin/arcsine
 ./usr/share/doc/arcsine/CHANGELOG.md
-./usr/share/doc/arcsine/README.md
+./usr/share/doc/arcsine/README.md.gz
 ./usr/share/doc/arcsine/changelog.gz
 ./usr/share/doc/arcsine/copyright
+./usr/share/doc/arcsine/examples/asin
+./usr/share/lintian/overrides/arcsine
 ./usr/share/man/man1/arcsine.1.gz"
 [ "$files" = "$expected" ] || fail "the package holds:"$'\n'"$files"
-cmp -s "$scratch/root/usr/share/doc/arcsine/README.md" "$here/../../../README.md" ||
+zcat "$scratch/root/usr/share/doc/arcsine/README.md.gz" | cmp -s - "$here/../../../README.md" ||
     fail "the packaged README.md is not the user's README"
 "$here/runs_typical_dialogue.sh" "$scratch/root/usr/bin/arcsine" || failures=$((failures + 1))
 exit $((failures != 0))
