@@ -3,19 +3,15 @@
 // double, multiply, compare, store to a double), on the arithmetic the run chose. They run
 // under the precision word, so that the digits do not depend on the word the caller installed.
 
-#include <cstdint>
-
 #include "numeric/arithmetic.h"
+#include "numeric/precision_frame.h"
 
 namespace numeric {
 
 class ScalingSteps {
   public:
     // Installs the precision word; the caller's word comes back when the steps end.
-    explicit ScalingSteps(Arithmetic& arithmetic);
-    ~ScalingSteps();
-    ScalingSteps(const ScalingSteps&) = delete;
-    ScalingSteps& operator=(const ScalingSteps&) = delete;
+    explicit ScalingSteps(Arithmetic& arithmetic) : arithmetic_(arithmetic), frame_(arithmetic) {}
 
     Extended load(double magnitude) { return arithmetic_.load(magnitude); }
     Extended multiply(Extended a, Extended b) { return arithmetic_.multiply(a, b); }
@@ -26,7 +22,7 @@ class ScalingSteps {
 
   private:
     Arithmetic& arithmetic_;
-    std::uint16_t callerWord_;
+    PrecisionFrame frame_;
 };
 
 }  // namespace numeric

@@ -1,8 +1,9 @@
 #pragma once
 // The mechanism shared by the run-time functions. A function is a record whose special-case
 // table has one entry per combination of operand classes; a call runs the entry of its operands
-// inside a frame that installs the function's own control word and, on the way out, either
-// raises the run-time error of a failure or clears the flags and gives the caller its word back.
+// inside a precision frame with the function's masks added, which gives the caller its word
+// back however the entry ends; then it clears the flags and raises the run-time error of a
+// failure that the caller's word reports.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "numeric/arithmetic.h"
 #include "numeric/functions/function_constants.h"
 #include "numeric/functions/functions.h"
+#include "numeric/precision_frame.h"
 
 namespace numeric::functions {
 
@@ -42,30 +44,25 @@ Outcome outsideDomain(Arithmetic&, Operands...) {
     return {indefinite, MathFailure::domainFailure};
 }
 
-class FunctionFrame {
-  public:
-    // Saves the caller's word and installs the function's own: 64-bit precision, rounding to
-    // nearest, affine infinity, and overflow, underflow and precision masked, so that the
-    // main algorithms may pass through huge or tiny intermediates; the other masks stay the
-    // caller's.
-    explicit FunctionFrame(Arithmetic& arithmetic);
+// The masks a function adds to the caller's for its steps, so that the main algorithms may pass
+// through huge or tiny intermediates: overflow, underflow and precision.
+inline constexpr std::uint16_t functionMasks =
+    overflowException | underflowException | precisionException;
 
-    // Clears the flags and restores the caller's word; then raises the error of a failure
-    // that the caller's word reports, or returns the value.
-    Extended finish(const Outcome& outcome);
-
-  private:
-    Arithmetic& arithmetic_;
-    std::uint16_t callerWord_;
-};
+// What a call that has given the caller its word back hands on: it clears the flags, then
+// raises the error of a failure that the caller's word reports, or returns the value.
+Extended callResult(Arithmetic& arithmetic, const Outcome& outcome);
 
 template <typename... Operands>
 Extended callFunction(Arithmetic& arithmetic, const FunctionRecord<Operands...>& record,
                       Operands... operands) {
-    FunctionFrame frame(arithmetic);
     std::size_t index = 0;
     ((index = index * classCount + static_cast<std::size_t>(classify(operands))), ...);
-    return frame.finish(record.table[index](arithmetic, operands...));
+    const Outcome outcome = [&] {
+        const PrecisionFrame frame(arithmetic, functionMasks);
+        return record.table[index](arithmetic, operands...);
+    }();
+    return callResult(arithmetic, outcome);
 }
 
 }  // namespace numeric::functions

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "numeric/functions/function_call.h"
 #include "support/numeric/functions/function_test_support.h"
 
 namespace function_test {
@@ -126,6 +127,25 @@ TEST_P(ReturningCalls, RestoreTheCallersWordWithClearFlags) {
 }
 
 INSTANTIATE_ON_EACH_ARITHMETIC(ReturningCalls, returningCases);
+
+// An entry whose step raises its own error: 1 / 0 with zero divide reported.
+numeric::functions::Outcome divideOneByZero(numeric::Arithmetic& arithmetic, Extended) {
+    return {arithmetic.divide(one, plusZero)};
+}
+
+using CallFrame = OnEachArithmetic<>;
+
+// Fixed: an error raised inside a table entry left the function's word installed.
+TEST_P(CallFrame, AnErrorRaisedInsideAnEntryGivesTheCallerItsWord) {
+    const numeric::functions::FunctionRecord<Extended> record{
+        {divideOneByZero, divideOneByZero, divideOneByZero, divideOneByZero}};
+    arithmetic().setControlWord(doublePrecisionWord);
+    EXPECT_EQ(raisedError([&] { numeric::functions::callFunction(arithmetic(), record, one); }),
+              errors::divisionByZero);
+    EXPECT_EQ(arithmetic().controlWord(), doublePrecisionWord);
+}
+
+INSTANTIATE_ON_EACH_ARITHMETIC(CallFrame);
 
 }  // namespace
 }  // namespace function_test
