@@ -1,5 +1,5 @@
 // The display form in three steps: scale the magnitude into [0.1, 1) with the powers of ten,
-// each product rounded to 64 bits; cut 16 digits with a rounding addend just below one half;
+// each product rounded to 64 bits; cut the digits with a rounding addend just below one half;
 // lay the digits out in fixed or exponent form.
 #include "console/output/display_form.h"
 

@@ -1,16 +1,14 @@
 #pragma once
-// The display form of a double: a sign position, at most 16 significant digits, fixed form or
-// exponent form with the letter D. Write number appends one blank to it.
+// The display form of a double: a sign position, at most displayDigitCount significant digits,
+// fixed form or exponent form with the letter D. Write number appends one blank to it.
 
 #include <cstddef>
 #include <string>
 
+#include "console/output/display_digit_count.h"
 #include "numeric/arithmetic.h"
 
 namespace console {
-
-// The longest form, «-1.797693134862316D+308».
-constexpr std::size_t displayFormCapacity = 23;
 
 // Writes the form into out (displayFormCapacity characters at least, no terminating 0) and
 // returns its length. The scaling runs on the arithmetic under the precision word; the

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/output/display_digit_count.h"
+
 namespace console {
 
 namespace {
-constexpr int mostPlaces = 16;
 
 char* writeFixed(const char* digits, int count, int exponent, char* out) {
     if (exponent >= count) {  // a whole number: no point
@@ -47,7 +48,7 @@ char* writeExponent(const char* digits, int count, int exponent, char* out) {
 
 std::size_t layOutDisplayForm(char sign, const char* digits, int count, int exponent, char* out) {
     out[0] = sign;
-    const bool fixed = exponent <= mostPlaces && exponent - count >= -mostPlaces;
+    const bool fixed = exponent <= displayDigitCount && exponent - count >= -displayDigitCount;
     char* end = fixed ? writeFixed(digits, count, exponent, out + 1)
                       : writeExponent(digits, count, exponent, out + 1);
     return static_cast<std::size_t>(end - out);

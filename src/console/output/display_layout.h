@@ -1,6 +1,7 @@
 #pragma once
-// The layout of the display form: the digit string in fixed form when no digit lies more than
-// 16 places before or after the point, otherwise in exponent form with the letter D.
+// The layout of the display form: the digit string in fixed form when no digit lies more places
+// before or after the point than the form has digits, otherwise in exponent form with the
+// letter D.
 
 #include <cstddef>
 
