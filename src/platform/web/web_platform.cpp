@@ -1,7 +1,6 @@
 #include "platform/web/web_platform.h"
 
 #include "platform/pc_key_codes.h"
-#include "platform/teletype.h"
 #include "platform/terminal/locale_text.h"
 
 namespace platform::web {
@@ -96,21 +95,8 @@ std::optional<std::uint8_t> WebPlatform::readStandardInput() {
     return static_cast<std::uint8_t>(input_[inputRead_++]);
 }
 
-// On the terminal, standard output is written at the cursor like a teletype.
-void WebPlatform::writeStandardOutput(std::string_view bytes) {
-    if (terminal_) {
-        teletypeWrite(*this, bytes);
-    } else {
-        standardOutput_.append(bytes);
-    }
-}
-
 void WebPlatform::writeEnvironmentText(std::string_view text) {
     writeStandardOutput(terminal_ ? terminal::codePageText(text, true) : std::string(text));
-}
-
-void WebPlatform::directOutput(std::uint8_t character) {
-    writeStandardOutput({reinterpret_cast<const char*>(&character), 1});
 }
 
 }  // namespace platform::web

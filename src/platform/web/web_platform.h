@@ -36,10 +36,8 @@ class WebPlatform final : public Platform {
 
     bool isConsole(StandardHandle) override { return terminal_ != nullptr; }
     std::optional<std::uint8_t> readStandardInput() override;
-    void writeStandardOutput(std::string_view bytes) override;
     // On the terminal, the characters of the UTF-8 text; redirected, the bytes as they are.
     void writeEnvironmentText(std::string_view text) override;
-    void directOutput(std::uint8_t character) override;
 
     // The page's break key is a key, whatever the setting: there is no signal to send.
     bool breakChecking() override { return breakChecking_; }
@@ -50,6 +48,7 @@ class WebPlatform final : public Platform {
 
   protected:
     const char* const* environment() override { return environment_.data(); }
+    void writeRedirectedOutput(std::string_view bytes) override { standardOutput_.append(bytes); }
 
   private:
     std::string entries_;
