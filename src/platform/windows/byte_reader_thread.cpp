@@ -49,44 +49,55 @@ ByteRead readOneByte(HANDLE input) {
 DWORD WINAPI ByteReaderThread::run(void* self) {
     auto* thread = static_cast<ByteReaderThread*>(self);
     for (;;) {
-        sleepUntil(thread->asked_, thread->readerSleeps_, thread->askedEvent_);
+        sleepUntil(thread->asked_, thread->readerSleeps_, thread->askedEvent_.get());
         thread->asked_.store(false);
+        if (thread->stopping_.load()) return 0;
         thread->read_ = readOneByte(thread->input_);
         thread->done_.store(true);
-        wake(thread->callerSleeps_, thread->doneEvent_);
+        wake(thread->callerSleeps_, thread->doneEvent_.get());
     }
 }
 
-bool ByteReaderThread::start() {
-    if (doneEvent_ != nullptr) return true;
-    askedEvent_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    doneEvent_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    HANDLE thread = CreateThread(nullptr, 64 * 1024, run, this, 0, nullptr);
-    if (thread == nullptr) {
-        CloseHandle(askedEvent_);
-        CloseHandle(doneEvent_);
-        askedEvent_ = doneEvent_ = nullptr;
-        return false;
+// The error of a start that failed; the next read tries again.
+DWORD ByteReaderThread::start() {
+    if (thread_) return ERROR_SUCCESS;
+    OwnedHandle asked(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    if (!asked) return GetLastError();
+    OwnedHandle done(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    if (!done) return GetLastError();
+    askedEvent_ = std::move(asked);
+    doneEvent_ = std::move(done);
+    thread_ = OwnedHandle(CreateThread(nullptr, 64 * 1024, run, this, 0, nullptr));
+    return thread_ ? ERROR_SUCCESS : GetLastError();
+}
+
+// The thread is asked to stop; a read it has begun, or begins before it looks, is cancelled
+// until the thread has ended.
+ByteReaderThread::~ByteReaderThread() {
+    if (!thread_) return;
+    constexpr DWORD cancelAgainAfter = 10;
+    stopping_.store(true);
+    asked_.store(true);
+    SetEvent(askedEvent_.get());
+    while (WaitForSingleObject(thread_.get(), cancelAgainAfter) == WAIT_TIMEOUT) {
+        CancelSynchronousIo(thread_.get());
     }
-    CloseHandle(thread);
-    return true;
 }
 
 std::optional<ByteRead> ByteReaderThread::next(const std::function<void()>& beforeSleep) {
-    if (!start()) return ByteRead{0, 0, GetLastError()};
+    if (const DWORD error = start(); error != ERROR_SUCCESS) return ByteRead{0, 0, error};
     if (!pending_) {
         done_.store(false);
         asked_.store(true);
-        wake(readerSleeps_, askedEvent_);
+        wake(readerSleeps_, askedEvent_.get());
         pending_ = true;
     }
     if (!spinFor(done_)) {
         beforeSleep();
-        const HANDLE events[2] = {doneEvent_, breakEvent()};
         while (!done_.load()) {
             callerSleeps_.store(true);
             const DWORD woken =
-                done_.load() ? WAIT_OBJECT_0 : WaitForMultipleObjects(2, events, FALSE, INFINITE);
+                done_.load() ? WAIT_OBJECT_0 : waitForHandleOrBreak(doneEvent_.get(), INFINITE);
             callerSleeps_.store(false);
             if (woken != WAIT_OBJECT_0 && !done_.load()) return std::nullopt;
         }

@@ -22,15 +22,18 @@ ConsoleKeyboard::ConsoleKeyboard(HANDLE input, std::function<void()> beforeWait,
 }
 
 void ConsoleKeyboard::setProcessedInput(bool on) {
+    const ConsoleCallGuard guard;
     SetConsoleMode(input_, (startMode_ & ~leftOut) | (on ? ENABLE_PROCESSED_INPUT : 0));
 }
 
 void ConsoleKeyboard::restore() {
+    const ConsoleCallGuard guard;
     SetConsoleMode(input_, startMode_);
 }
 
 // Every event waiting now, key-down events becoming as many records as their repeat count.
 void ConsoleKeyboard::takeEvents() {
+    const ConsoleCallGuard guard;
     DWORD count = 0;
     while (GetNumberOfConsoleInputEvents(input_, &count) && count > 0) {
         INPUT_RECORD events[64];
@@ -51,8 +54,7 @@ void ConsoleKeyboard::takeEvents() {
 
 // Waits at most that long for input or a break; false when neither came.
 bool ConsoleKeyboard::wait(DWORD milliseconds) {
-    const HANDLE handles[2] = {input_, breakEvent()};
-    const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, milliseconds);
+    const DWORD woken = waitForHandleOrBreak(input_, milliseconds);
     if (woken == WAIT_FAILED) {
         // The console is gone: end as when its window is closed.
         ExitProcess(STATUS_CONTROL_C_EXIT);
@@ -91,6 +93,7 @@ KeyRecord ConsoleKeyboard::readKey() {
 }
 
 void ConsoleKeyboard::discardTypedKeys() {
+    const ConsoleCallGuard guard;
     keys_.clear();
     FlushConsoleInputBuffer(input_);
     takeBreak();

@@ -30,7 +30,7 @@ class ConsoleKeyboard {
     KeyRecord readKey();
     void discardTypedKeys();
 
-    // Gives back the input mode found at start. Safe from another thread.
+    // Gives back the input mode found at start.
     void restore();
 
   private:

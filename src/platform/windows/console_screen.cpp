@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/code_page_437.h"
+#include "platform/windows/console_control.h"
 
 namespace platform::windows {
 
@@ -60,6 +61,7 @@ CursorShape ConsoleScreen::shape() const {
 }
 
 void ConsoleScreen::setShape(CursorShape shape) {
+    const ConsoleCallGuard guard;
     if (restored_) return;
     CONSOLE_CURSOR_INFO wanted = startCursor_;
     if (shape.hidden()) {
@@ -85,6 +87,7 @@ SMALL_RECT ConsoleScreen::bufferRows(RowRange rows) const {
 }
 
 void ConsoleScreen::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) {
+    const ConsoleCallGuard guard;
     const bool continues = !run_.empty() && cell.row == runStart_.row &&
                            cell.column == runStart_.column + static_cast<int>(run_.size());
     if (!continues) {
@@ -111,6 +114,7 @@ void ConsoleScreen::writeRun() {
 // row and leaves every other row alone; the bottom row is filled with blanks. On a buffer taller
 // than the window, a row that leaves the window's top goes into the rows above it instead.
 void ConsoleScreen::scrollUp(RowRange rows, std::uint8_t attribute) {
+    const ConsoleCallGuard guard;
     writeRun();
     if (rows.top >= rows.bottom) {
         clearRows(rows, attribute);
@@ -152,6 +156,7 @@ bool ConsoleScreen::moveWindowDown(RowRange rows, const CHAR_INFO& blank) {
 }
 
 void ConsoleScreen::clearRows(RowRange rows, std::uint8_t attribute) {
+    const ConsoleCallGuard guard;
     writeRun();
     SMALL_RECT area = bufferRows(rows);
     const int width = area.Right - area.Left + 1, count = area.Bottom - area.Top + 1;
@@ -160,6 +165,7 @@ void ConsoleScreen::clearRows(RowRange rows, std::uint8_t attribute) {
 }
 
 void ConsoleScreen::beep() {
+    const ConsoleCallGuard guard;
     flush();
     DWORD written = 0;
     WriteConsoleW(output_, L"\a", 1, &written, nullptr);
@@ -167,6 +173,7 @@ void ConsoleScreen::beep() {
 
 // A cursor placed after the last column, as during the deferred wrap, is shown in it.
 void ConsoleScreen::flush() {
+    const ConsoleCallGuard guard;
     writeRun();
     if (restored_ || cursor_ == shownCursor_) return;
     CursorPosition shown{cursor_.row, std::min(cursor_.column, size_.columns)};
@@ -175,7 +182,9 @@ void ConsoleScreen::flush() {
 }
 
 void ConsoleScreen::restore() {
-    if (restored_.exchange(true)) return;
+    const ConsoleCallGuard guard;
+    if (restored_) return;
+    restored_ = true;
     SetConsoleCursorInfo(output_, &startCursor_);
     SetConsoleMode(output_, startMode_);
 }

@@ -5,11 +5,11 @@
 // until the next other use of the console, so that a text costs one call. On a buffer taller
 // than the window, the scroll of the text window moves the window down the buffer, so that the
 // rows above it stay. The console's modes and cursor are given back once, at the end or from
-// the thread of a control event.
+// the thread of a control event; every call on the console is made under the guard of
+// console_control.h.
 
 #include <windows.h>
 
-#include <atomic>
 #include <vector>
 
 #include "platform/platform.h"
@@ -41,8 +41,8 @@ class ConsoleScreen {
 
     // Writes the cells held and places the cursor.
     void flush();
-    // Gives back the cursor and the output mode found at start; later writes are left out. Safe
-    // from another thread: it writes none of the cells held.
+    // Gives back the cursor and the output mode found at start; later writes are left out. It
+    // writes none of the cells held.
     void restore();
 
   private:
@@ -60,7 +60,7 @@ class ConsoleScreen {
     CONSOLE_CURSOR_INFO startCursor_{25, TRUE};
     CONSOLE_CURSOR_INFO shownShape_{25, TRUE};
     DWORD startMode_ = 0;
-    std::atomic<bool> restored_{false};
+    bool restored_ = false;
     CursorPosition runStart_;
     std::vector<CHAR_INFO> run_;
 };

@@ -79,6 +79,7 @@ RedirectedInput::Result RedirectedInput::read() {
 }
 
 RedirectedInput::Result RedirectedInput::readFromFile() {
+    const ConsoleCallGuard guard;
     if (next_ == filled_) {
         readAhead_ = true;
         DWORD count = 0;
@@ -89,14 +90,15 @@ RedirectedInput::Result RedirectedInput::readFromFile() {
         next_ = 0;
         filled_ = count;
     }
-    taken_.store(taken_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    ++taken_;
     return {block_[next_++]};
 }
 
 void RedirectedInput::giveBack() const {
+    const ConsoleCallGuard guard;
     if (!readAhead_) return;
     LARGE_INTEGER at{};
-    at.QuadPart = taken_.load(std::memory_order_relaxed);
+    at.QuadPart = taken_;
     SetFilePointerEx(input_, at, nullptr, FILE_BEGIN);
 }
 

@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,8 +32,9 @@ class RedirectedInput {
     // on: the next call takes its byte.
     Result read();
 
-    // Sets a file read ahead back to just past the last byte taken. Safe from another thread,
-    // and harmless when repeated: the pointer is set, not moved.
+    // Sets a file read ahead back to just past the last byte taken; harmless when repeated: the
+    // pointer is set, not moved. The file's reads and this are made under the guard of
+    // console_control.h.
     void giveBack() const;
 
   private:
@@ -51,8 +51,8 @@ class RedirectedInput {
     // A file: the block read ahead, and the file pointer just past the last byte taken.
     std::vector<std::uint8_t> block_;
     std::size_t next_ = 0, filled_ = 0;
-    std::atomic<LONGLONG> taken_{0};
-    std::atomic<bool> readAhead_{false};
+    LONGLONG taken_ = 0;
+    bool readAhead_ = false;
     // A pipe: the bytes it was found to hold that are not taken yet.
     DWORD available_ = 0;
     ByteReaderThread reader_;

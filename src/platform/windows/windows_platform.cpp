@@ -22,10 +22,10 @@ HANDLE openConsoleScreen() {
 // The size of the console's window, which the fit rule uses even when nothing is shown there;
 // a standard 80 x 25 screen without a console.
 ScreenSize attachedConsoleSize() {
-    const HANDLE screen = openConsoleScreen();
+    const OwnedHandle screen(openConsoleScreen());
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    const bool attached = isConsoleHandle(screen) && GetConsoleScreenBufferInfo(screen, &info);
-    if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+    const bool attached =
+        isConsoleHandle(screen.get()) && GetConsoleScreenBufferInfo(screen.get(), &info);
     return attached ? windowSize(info.srWindow) : ScreenSize{};
 }
 
@@ -44,8 +44,10 @@ WindowsPlatform::WindowsPlatform()
     if (outputIsConsole_) {
         screen_ = std::make_unique<ConsoleScreen>(output_);
     } else if (inputIsConsole_) {
-        ownedScreen_ = openConsoleScreen();
-        if (isConsoleHandle(ownedScreen_)) screen_ = std::make_unique<ConsoleScreen>(ownedScreen_);
+        ownedScreen_ = OwnedHandle(openConsoleScreen());
+        if (isConsoleHandle(ownedScreen_.get())) {
+            screen_ = std::make_unique<ConsoleScreen>(ownedScreen_.get());
+        }
     }
     if (!screen_) unseenSize_ = attachedConsoleSize();
     if (inputIsConsole_) {
@@ -53,7 +55,7 @@ WindowsPlatform::WindowsPlatform()
             input_, [this] { flushAll(); }, [this] { beep(); });
         breakChecking_ = keyboard_->processedAtStart();
     }
-    installControlHandler(giveBackFromEvent, this);
+    installControlHandler(*this);
 }
 
 WindowsPlatform::~WindowsPlatform() {
@@ -62,12 +64,9 @@ WindowsPlatform::~WindowsPlatform() {
     removeControlHandler();
 }
 
-void WindowsPlatform::giveBackFromEvent(void* self) {
-    static_cast<WindowsPlatform*>(self)->giveBack();
-}
-
-// Safe from the thread of a control event: nothing here writes what the main thread holds.
+// Nothing here writes what the main thread holds: the cells held are left out.
 void WindowsPlatform::giveBack() {
+    const ConsoleCallGuard guard;
     standardInput_.giveBack();
     if (keyboard_) keyboard_->restore();
     if (screen_) screen_->restore();

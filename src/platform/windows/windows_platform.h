@@ -7,15 +7,17 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/windows/console_control.h"
 #include "platform/windows/console_keyboard.h"
 #include "platform/windows/console_screen.h"
 #include "platform/windows/environment_text.h"
+#include "platform/windows/owned_handle.h"
 #include "platform/windows/redirected_input.h"
 #include "platform/windows/redirected_output.h"
 
 namespace platform::windows {
 
-class WindowsPlatform final : public Platform {
+class WindowsPlatform final : public Platform, private GiveBack {
   public:
     WindowsPlatform();
     ~WindowsPlatform() override;
@@ -49,16 +51,17 @@ class WindowsPlatform final : public Platform {
     void writeRedirectedOutput(std::string_view bytes) override;
 
   private:
-    static void giveBackFromEvent(void* self);
     void flushAll();
-    void giveBack();
+    // What the run changed outside the process: the input file's pointer, the console's modes
+    // and cursor. From the thread of a control event too.
+    void giveBack() override;
 
     Environment environment_;
     HANDLE input_;
     HANDLE output_;
     bool inputIsConsole_;
     bool outputIsConsole_;
-    HANDLE ownedScreen_ = INVALID_HANDLE_VALUE;
+    OwnedHandle ownedScreen_;                    // the console's, when output is not it
     std::unique_ptr<ConsoleScreen> screen_;      // null when no console shows the screen
     ScreenSize unseenSize_;                      // of the screen that none shows
     std::unique_ptr<ConsoleKeyboard> keyboard_;  // null when the keys do not come from one
