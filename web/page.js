@@ -177,7 +177,7 @@
         page.runs += 1;
         page.output = '';
         runAgain.disabled = true;
-        status.textContent = 'Running.';
+        status.textContent = 'The program is running.';
         createArcsine({
             arcsinePage: run,
             onAbort: () => {
@@ -230,5 +230,9 @@
     });
 
     terminal.focus();
-    startRun();
+    if (typeof createArcsine === 'function') {
+        startRun();
+    } else {
+        status.textContent = 'The program could not be loaded: arcsine.js is missing beside the page.';
+    }
 })();

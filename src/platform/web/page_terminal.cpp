@@ -19,8 +19,10 @@ PageTerminal::PageTerminal(const PageSettings& settings)
       start_{std::clamp(settings.cursorRow, 1, size_.rows),
              std::clamp(settings.cursorColumn, 1, size_.columns)},
       screen_(buffer_, size_, true, terminal::CursorShapeControl::decscusr),
-      keyboard_(terminal::KeyDecoderOptions{0x7F, true, {}, [this] { screen_.beep(); }},
-                [this] { flush(); }) {
+      keyboard_(
+          terminal::KeyDecoderOptions{
+              .erase = 0x7F, .utf8 = true, .untypable = [this] { screen_.beep(); }},
+          [this] { flush(); }) {
     screen_.cursorFoundAt(start_);
 }
 
