@@ -22,6 +22,10 @@ constexpr int extendedBias = 16383;
 constexpr int extendedMaxExponent = 0x7FFF;  // infinities and NaNs
 constexpr std::uint64_t integerBit = 0x8000000000000000u;
 
+// Twice a significand's width, for the exact products of significands that the software
+// arithmetic and the cut of the display digits form.
+using uint128 = unsigned __int128;
+
 constexpr Extended makeExtended(bool negative, int biasedExponent, std::uint64_t significand) {
     return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent)};
 }

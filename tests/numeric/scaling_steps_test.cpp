@@ -41,7 +41,7 @@ TEST_P(ScalingSteps, InstallThePrecisionWordAndRestoreTheCallers) {
 // bit 127, giving 2^63 with the exponent one higher.
 TEST_P(ScalingSteps, ARoundingCarryGivesTheNextPowerOfTwo) {
     numeric::ScalingSteps steps(arithmetic());
-    using uint128 = unsigned __int128;
+    using numeric::uint128;
     for (std::uint64_t k = 1, carried = 0; carried < 1000; ++k) {
         const std::uint64_t a = numeric::integerBit + k * 7919;
         const auto b = static_cast<std::uint64_t>(((uint128{1} << 127) - 1) / a);

@@ -9,7 +9,7 @@
 namespace console {
 
 namespace {
-using uint128 = unsigned __int128;
+using numeric::uint128;
 
 // 1 - the rounding addend: a scaled value this close to 1 rounds up to 1, so it is moved down a
 // decade. Its significand is 2^64 - addend, with the exponent of [1/2, 1).

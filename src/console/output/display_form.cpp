@@ -15,13 +15,14 @@ namespace console {
 namespace {
 constexpr std::uint64_t exponentField = 0x7FF0000000000000;
 constexpr std::uint64_t fractionField = 0x000FFFFFFFFFFFFF;
-constexpr std::uint64_t indefinite = 0xFFF8000000000000;  // the NaN of an invalid operation
+// The bits of the double NaN that an invalid operation delivers.
+constexpr std::uint64_t indefiniteDoubleBits = 0xFFF8000000000000;
 
 // Never shown by this system: a stored value is finite.
 std::size_t layOutNotFinite(std::uint64_t bits, char sign, char* out) {
-    const char* text = (bits & fractionField) == 0 ? "1#INF"
-                       : bits == indefinite        ? "1#IND"
-                                                   : "1#NAN";
+    const char* text = (bits & fractionField) == 0    ? "1#INF"
+                       : bits == indefiniteDoubleBits ? "1#IND"
+                                                      : "1#NAN";
     return layOutDisplayForm(sign, text, 5, 1, out);
 }
 }  // namespace

@@ -8,11 +8,9 @@
 #include "numeric/soft/reciprocal.h"
 #include "numeric/soft/soft_arithmetic.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using namespace soft;
 
 bool inDomain(Extended y, Extended x) {
     if (!isPositiveFiniteNumber(y) || !isPositiveFiniteNumber(x)) return false;
@@ -33,6 +31,7 @@ int tableIndex(const Unpacked& y, const Unpacked& x) {
 }
 
 Extended arctanOf(Extended y, Extended x, std::uint16_t& flags) {
+    if (!inDomain(y, x)) return outsideDomain(flags);
     const int k = tableIndex(unpack(y), unpack(x));
     const WideFloat wideY = toWideFloat(y), wideX = toWideFloat(x);
     WideFloat c = wideFloatOfInteger(k);  // k/256, exact
@@ -49,16 +48,12 @@ Extended arctanOf(Extended y, Extended x, std::uint16_t& flags) {
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Extended SoftArithmetic::arctanQuotient(Extended y, Extended x) {
-    std::uint16_t flags = 0;
-    Extended result = indefinite;
-    if (inDomain(y, x)) {
-        result = arctanOf(y, x, flags);
-    } else {
-        flags |= invalidOperation;
-    }
-    signal(flags);
-    return result;
+    return signalled(soft::arctanOf, y, x);
 }
 
 }  // namespace numeric

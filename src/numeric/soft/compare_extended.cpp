@@ -5,11 +5,9 @@
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/soft/unpacked.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using soft::OperandKind;
 
 // The size of a value that is not a NaN, ordered as (exponent, significand) once a denormal
 // is normalized: zeros below every number, infinities above.
@@ -22,7 +20,7 @@ struct Magnitude {
 Magnitude magnitudeOf(Extended value, OperandKind kind) {
     if (kind == OperandKind::zero) return {INT_MIN, 0};
     if (kind == OperandKind::infinity) return {INT_MAX, 0};
-    const soft::Unpacked unpacked = soft::unpack(value);
+    const Unpacked unpacked = unpack(value);
     return {unpacked.exponent, unpacked.significand};
 }
 
@@ -35,9 +33,9 @@ Comparison ordered(Extended a, OperandKind kindA, Extended b, OperandKind kindB)
 }
 
 Comparison comparison(Extended a, Extended b, std::uint16_t& flags) {
-    const OperandKind kindA = soft::kindOf(a), kindB = soft::kindOf(b);
+    const OperandKind kindA = kindOf(a), kindB = kindOf(b);
     if (!isNaNOrUnsupported(kindA) && !isNaNOrUnsupported(kindB)) {
-        flags |= soft::denormalFlag(kindA, kindB);
+        flags |= denormalFlag(kindA, kindB);
         return ordered(a, kindA, b, kindB);
     }
 
@@ -49,8 +47,12 @@ Comparison comparison(Extended a, Extended b, std::uint16_t& flags) {
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Comparison SoftArithmetic::compareExtended(Extended a, Extended b) {
-    return signalled(comparison, a, b);
+    return signalled(soft::comparison, a, b);
 }
 
 }  // namespace numeric

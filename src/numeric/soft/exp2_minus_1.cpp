@@ -6,11 +6,9 @@
 #include "numeric/soft/primitive_tables.h"
 #include "numeric/soft/soft_arithmetic.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using namespace soft;
 
 bool inDomain(Extended f) {
     return isFiniteNumber(f) &&
@@ -19,6 +17,7 @@ bool inDomain(Extended f) {
 }
 
 Extended exp2Minus1Of(Extended f, std::uint16_t& flags) {
+    if (!inDomain(f)) return outsideDomain(flags);
     if (f.significand == 0) return f;  // 2^(+-0) - 1 is the same zero
     const WideFloat wideF = toWideFloat(f);
     // f as a fixed point; exact unless f is too small to matter for the table index.
@@ -36,16 +35,12 @@ Extended exp2Minus1Of(Extended f, std::uint16_t& flags) {
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Extended SoftArithmetic::exp2Minus1(Extended f) {
-    std::uint16_t flags = 0;
-    Extended result = indefinite;
-    if (inDomain(f)) {
-        result = exp2Minus1Of(f, flags);
-    } else {
-        flags |= invalidOperation;
-    }
-    signal(flags);
-    return result;
+    return signalled(soft::exp2Minus1Of, f);
 }
 
 }  // namespace numeric

@@ -3,7 +3,7 @@
 #include "numeric/soft/operand_kind.h"
 #include "numeric/soft/soft_arithmetic.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
 
@@ -27,7 +27,7 @@ Extended extendedOf(double number, std::uint16_t& flags) {
         if (fraction == 0) return makeExtended(negative, extendedMaxExponent, integerBit);
         const Extended nan =
             makeExtended(negative, extendedMaxExponent, integerBit | fraction << 11);
-        return soft::propagateNaN(nan, flags);
+        return propagateNaN(nan, flags);
     }
     if (fraction == 0) return makeExtended(negative, 0, 0);
     flags |= denormalOperand;
@@ -37,8 +37,12 @@ Extended extendedOf(double number, std::uint16_t& flags) {
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Extended SoftArithmetic::load(double number) {
-    return signalled(extendedOf, number);
+    return signalled(soft::extendedOf, number);
 }
 
 }  // namespace numeric

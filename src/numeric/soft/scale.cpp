@@ -2,11 +2,9 @@
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/soft/unpacked.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using soft::OperandKind;
 
 // Beyond this any finite nonzero value overflows or underflows, so larger counts give the same
 // results and stay far from the limits of int.
@@ -14,7 +12,7 @@ constexpr int largestScale = 1 << 17;
 
 // trunc(n) for a finite nonzero n, limited to +-largestScale.
 int truncatedScale(Extended n) {
-    const soft::Unpacked x = soft::unpack(n);
+    const Unpacked x = unpack(n);
     const int power = x.exponent - extendedBias;  // n = significand * 2^(power - 63)
     if (power < 0) return 0;
     const int magnitude =
@@ -25,23 +23,22 @@ int truncatedScale(Extended n) {
 
 // value * 2^count is exact until the one rounding of the result.
 Extended scaledNumber(Extended value, int count, std::uint16_t& flags) {
-    const soft::Unpacked x = soft::unpack(value);
-    return soft::roundToExtended(x.negative, x.exponent + count, soft::uint128{x.significand} << 64,
-                                 flags);
+    const Unpacked x = unpack(value);
+    return roundToExtended(x.negative, x.exponent + count, uint128{x.significand} << 64, flags);
 }
 
 Extended scaled(Extended value, Extended n, std::uint16_t& flags) {
-    if (soft::isNormal(value) && soft::isNormal(n)) {
+    if (isNormal(value) && isNormal(n)) {
         return scaledNumber(value, truncatedScale(n), flags);
     }
 
     // Special cases: NaNs and unsupported encodings first, then infinities, then zeros. An
     // infinite count makes a zero of an infinity or an infinity of a zero: both invalid.
-    const OperandKind kindValue = soft::kindOf(value), kindN = soft::kindOf(n);
+    const OperandKind kindValue = kindOf(value), kindN = kindOf(n);
     if (isNaNOrUnsupported(kindValue) || isNaNOrUnsupported(kindN)) {
-        return soft::propagateNaN(value, n, flags);
+        return propagateNaN(value, n, flags);
     }
-    flags |= soft::denormalFlag(kindValue, kindN);
+    flags |= denormalFlag(kindValue, kindN);
     if (kindN == OperandKind::infinity) {
         const OperandKind vanishing = n.negative() ? OperandKind::infinity : OperandKind::zero;
         if (kindValue == vanishing) {
@@ -49,8 +46,7 @@ Extended scaled(Extended value, Extended n, std::uint16_t& flags) {
             return indefinite;
         }
         if (kindValue != OperandKind::infinity && kindValue != OperandKind::zero) {
-            return n.negative() ? soft::signedZero(value.negative())
-                                : soft::signedInfinity(value.negative());
+            return n.negative() ? signedZero(value.negative()) : signedInfinity(value.negative());
         }
         return value;
     }
@@ -60,8 +56,12 @@ Extended scaled(Extended value, Extended n, std::uint16_t& flags) {
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Extended SoftArithmetic::scale(Extended value, Extended n) {
-    return signalled(scaled, value, n);
+    return signalled(soft::scaled, value, n);
 }
 
 }  // namespace numeric

@@ -4,11 +4,9 @@
 #include "numeric/soft/soft_arithmetic.h"
 #include "numeric/soft/unpacked.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using soft::OperandKind;
 
 constexpr int doubleBias = 1023;
 constexpr std::uint64_t doubleSign = std::uint64_t{1} << 63;
@@ -26,24 +24,28 @@ double nanOf(Extended nan) {
 }
 
 double doubleOf(Extended value, std::uint16_t& flags) {
-    const OperandKind kind = soft::kindOf(value);
+    const OperandKind kind = kindOf(value);
     if (isNumber(kind)) {
         // An extended denormal is only very small here: no denormal-operand flag.
-        const soft::Unpacked x = soft::unpack(value);
-        return soft::roundToDouble(x.negative, x.exponent - extendedBias + doubleBias,
-                                   soft::uint128{x.significand} << 64, flags);
+        const Unpacked x = unpack(value);
+        return roundToDouble(x.negative, x.exponent - extendedBias + doubleBias,
+                             uint128{x.significand} << 64, flags);
     }
 
     // Special cases: NaNs and unsupported encodings, infinities, zeros.
-    if (isNaNOrUnsupported(kind)) return nanOf(soft::propagateNaN(value, flags));
+    if (isNaNOrUnsupported(kind)) return nanOf(propagateNaN(value, flags));
     if (kind == OperandKind::infinity) return withSign(value.negative(), doubleInfinity);
     return withSign(value.negative(), 0);
 }
 
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 double SoftArithmetic::store(Extended value) {
-    return signalled(doubleOf, value);
+    return signalled(soft::doubleOf, value);
 }
 
 }  // namespace numeric

@@ -9,8 +9,6 @@
 
 namespace numeric::soft {
 
-using uint128 = unsigned __int128;
-
 constexpr int countLeadingZeros128(uint128 value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
     return high != 0 ? std::countl_zero(high)

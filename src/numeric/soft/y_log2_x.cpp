@@ -6,11 +6,9 @@
 #include "numeric/soft/primitive_tables.h"
 #include "numeric/soft/soft_arithmetic.h"
 
-namespace numeric {
+namespace numeric::soft {
 
 namespace {
-
-using namespace soft;
 
 // log2 of a finite x > 0; exact (and zero for x = 1) when x is a power of two, which `exact`
 // tells.
@@ -34,20 +32,21 @@ WideFloat log2Of(Extended x, bool& exact) {
                          addWideFloats(log2ReductionTable[i - logTableFirst], fraction));
 }
 
+Extended yLog2XOf(Extended y, Extended x, std::uint16_t& flags) {
+    if (!isPositiveFiniteNumber(x) || !isFiniteNumber(y)) return outsideDomain(flags);
+    bool exact;
+    const WideFloat logarithm = log2Of(x, exact);
+    return roundWideFloat(multiplyWideFloats(toWideFloat(y), logarithm), !exact, flags);
+}
+
 }  // namespace
 
+}  // namespace numeric::soft
+
+namespace numeric {
+
 Extended SoftArithmetic::yLog2X(Extended y, Extended x) {
-    std::uint16_t flags = 0;
-    Extended result = indefinite;
-    if (isPositiveFiniteNumber(x) && isFiniteNumber(y)) {
-        bool exact;
-        const WideFloat logarithm = log2Of(x, exact);
-        result = roundWideFloat(multiplyWideFloats(toWideFloat(y), logarithm), !exact, flags);
-    } else {
-        flags |= invalidOperation;
-    }
-    signal(flags);
-    return result;
+    return signalled(soft::yLog2XOf, y, x);
 }
 
 }  // namespace numeric

@@ -38,7 +38,7 @@ constexpr Extended one = makeExtended(false, 0x3FFF, numeric::integerBit);
 constexpr Extended plusInfinity = makeExtended(false, 0x7FFF, numeric::integerBit);
 constexpr Extended minusInfinity = makeExtended(true, 0x7FFF, numeric::integerBit);
 constexpr Extended quietNaN = makeExtended(false, 0x7FFF, 0xC000000000000001);
-constexpr Extended indefinite = makeExtended(true, 0x7FFF, 0xC000000000000000);
+using numeric::indefinite;
 // A nonzero exponent with a clear integer bit: not a number.
 constexpr Extended unnormal = makeExtended(false, 0x3FFF, 0x4000000000000000);
 constexpr Extended denormal = makeExtended(false, 0, 0x0000000000001234);
