@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const console::LineBuffer& line = entry.enter();
             check(line.length <= console::LineBuffer::capacity && line.text[line.length] == 0);
         } catch (const errors::RunTimeError& error) {
-            check(error.code() == errors::inputPastEndOfFile || error.code() == errors::breakKey);
+            check(error.code() == errors::inputPastEndOfFile || error.code() == errors::userBreak);
             if (error.code() == errors::inputPastEndOfFile) return 0;
         } catch (const std::logic_error&) {
             return 0;  // the keys ran out

@@ -33,7 +33,7 @@ constexpr Record records[] = {
     {message::in, " in "},
     {message::module, "module "},
     {message::atAddress, " at address "},
-    {breakKey, "*Break*"},
+    {userBreak, "*Break*"},
     {messageKey(requiresNewerPlatform), "Requires DOS 2.10 or later"},
 };
 

@@ -24,7 +24,7 @@ enum ErrorCode : std::uint16_t {
     diskMediaError = 72,
     unprintableError = 255,
     // The break key during the line entry: reported as "*Break*", not as a fatal error.
-    breakKey = 0x800D,
+    userBreak = 0x800D,
     requiresNewerPlatform = 0x9800,
 };
 

@@ -10,7 +10,7 @@ std::uint16_t criticalErrorCode(int errorNumber) {
     switch (errorNumber) {
         // The break interrupted a read of a redirected standard input.
         case EINTR:
-            return errors::breakKey;
+            return errors::userBreak;
         case EACCES:
         case EPERM:
         case EROFS:

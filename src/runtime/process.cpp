@@ -97,8 +97,8 @@ numeric::Arithmetic& ProcessControl::startUp() {
 // the cursor, with no line ends around it.
 void ProcessControl::endWithError(std::uint16_t code) {
     pendingError_ = code;
-    if (code == errors::breakKey) {
-        writer_.message(errors::breakKey);
+    if (code == errors::userBreak) {
+        writer_.message(errors::userBreak);
     } else {
         arithmetic_->reset();
         writeFatalReport(writer_, code, location_.last());

@@ -60,7 +60,7 @@ TEST(StartUp, BreakCheckingIsOffForTheBodyAndGivenBackOnEveryRoad) {
     const std::pair<const char*, ProgramBody> roads[] = {
         {"normal end", [](RunServices&) { errors::normalEnd(); }},
         {"fatal error", raising(errors::overflow)},
-        {"break", raising(errors::breakKey)},
+        {"break", raising(errors::userBreak)},
     };
     for (bool before : {true, false}) {
         for (const auto& [name, body] : roads) {
@@ -281,7 +281,7 @@ TEST(FatalError, ReportsOnTheScreenKeepToTheTextWindow) {
          {80, 25},
          errors::overflow,
          {"last", "Overflow in module QUORVEL  at address 0001:0042", "", hit, ""}},
-        {"a break on the window bottom", {80, 25}, errors::breakKey, {"last*Break*", hit, ""}},
+        {"a break on the window bottom", {80, 25}, errors::userBreak, {"last*Break*", hit, ""}},
         {"a report that wraps",
          {40, 25},
          errors::overflow,
@@ -337,7 +337,7 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
                   [](RunServices& services) {
                       console::writeText(services.console, "Input x? 12",
                                          console::Separator::stayOnLine);
-                      errors::raiseError(errors::breakKey);
+                      errors::raiseError(errors::userBreak);
                   }),
               0);
     EXPECT_EQ(sim.rowText(2), "Input x? 12*Break*");
@@ -348,7 +348,7 @@ TEST(BreakReport, StandsAtTheCursorThenTheErrorWait) {
 TEST(BreakReport, OnRedirectedOutputHasNoLineEndsAndNoWait) {
     SimPlatform sim;
     sim.outputIsConsole = false;
-    EXPECT_EQ(run(sim, raising(errors::breakKey)), 0);
+    EXPECT_EQ(run(sim, raising(errors::userBreak)), 0);
     EXPECT_EQ(sim.standardOutput, "*Break*");
 }
 

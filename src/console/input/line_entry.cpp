@@ -141,7 +141,7 @@ void LineEntry::breakEntry() {
     console_.route(Routing::normal);
     cursorToEnd();
     platform_.discardTypedKeys();
-    errors::raiseError(errors::breakKey);
+    errors::raiseError(errors::userBreak);
 }
 
 }  // namespace console

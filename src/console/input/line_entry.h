@@ -25,7 +25,7 @@ class LineEntry {
               const platform::RedirectionFlags& redirection);
 
     // One entry. At the end of redirected input it raises error 62 "Input past end of file";
-    // on the break key it raises errors::breakKey after moving to the end of the text.
+    // on the break key it raises errors::userBreak after moving to the end of the text.
     const LineBuffer& enter();
 
     // The text as it stands and the entry cursor, 0 to its length.

@@ -369,7 +369,7 @@ TEST(LineEntryBreak, BreakKeysMoveToTheEndAndDiscardTypeAhead) {
         run.prompt("? ");
         run.type(keys({"123", left, left, breakKey, "456", enter}));
         EXPECT_EQ(run.enter(), std::nullopt);
-        EXPECT_EQ(run.raised, errors::breakKey);
+        EXPECT_EQ(run.raised, errors::userBreak);
         EXPECT_EQ(run.sim.rowText(1), "? 123");
         EXPECT_EQ(run.cursor(), (CursorPosition{1, 6}));
         EXPECT_TRUE(run.sim.keys.empty());
@@ -381,7 +381,7 @@ TEST(LineEntryBreak, AsTheFirstKey) {
     run.prompt("? ");
     run.type(keys({ctrlC}));
     EXPECT_EQ(run.enter(), std::nullopt);
-    EXPECT_EQ(run.raised, errors::breakKey);
+    EXPECT_EQ(run.raised, errors::userBreak);
     EXPECT_EQ(run.cursor(), (CursorPosition{1, 3}));
 }
 
@@ -459,7 +459,7 @@ std::vector<RedirectionCase> redirectionCases() {
          std::nullopt,
          "? 12",
          "",
-         errors::breakKey},
+         errors::userBreak},
         {"both redirected: nothing on the screen, the line once on the output",
          both,
          {},

@@ -161,7 +161,7 @@ TEST(PromptedInput, BreakKeyInTheEntryIsNotCaughtByTheRedoHook) {
     PromptedInputRun run;
     run.sim.keys = typed("12");
     run.sim.keys.push_back(testing_support::ctrlC);
-    EXPECT_EQ(run.askX(), errors::breakKey);
+    EXPECT_EQ(run.askX(), errors::userBreak);
     EXPECT_EQ(run.x, untouched);
     EXPECT_EQ(run.sim.rowText(1), "Input x? 12");
 }
