@@ -14,7 +14,9 @@ namespace platform::posix {
 
 namespace {
 
-StandardInput* active = nullptr;
+// The standard input of the run, for the signal path.
+std::atomic<StandardInput*> active{nullptr};
+static_assert(std::atomic<StandardInput*>::is_always_lock_free);
 
 // Only a regular file can be given back what was read ahead: other descriptors that accept a
 // seek (some devices) do not go back by it.
@@ -84,7 +86,7 @@ void StandardInput::giveBack() const {
 }
 
 void StandardInput::giveBackFromSignal() {
-    const StandardInput* input = active;
+    const StandardInput* input = active.load();
     if (input != nullptr) input->giveBack();
 }
 

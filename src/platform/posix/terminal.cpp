@@ -49,7 +49,9 @@ namespace platform::posix {
 
 namespace {
 
-Terminal* active = nullptr;
+// The terminal of the run, for the signal path.
+std::atomic<Terminal*> active{nullptr};
+static_assert(std::atomic<Terminal*>::is_always_lock_free);
 
 ScreenSize readSize(int fd) {
     winsize window{};
@@ -91,7 +93,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         terminal::KeyDecoderOptions{modes_.eraseCharacter(), options.utf8,
                                     std::move(options.describedKeys), [this] { screen_->beep(); }},
         options.lineFeedIsEnter, [this] {
-            if (companion_ != nullptr) companion_->flush();
+            if (terminal::OutputBuffer* companion = companion_.load()) companion->flush();
             flush();
         });
     active = this;
@@ -146,23 +148,27 @@ void Terminal::flush() {
 }
 
 void Terminal::restore() {
-    if (restored_) return;
-    restored_ = true;
+    if (restored_ != 0) return;
+    sigset_t found;
+    sigprocmask(SIG_BLOCK, &endingSignalSet(), &found);
     flush();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
     buffer_.append(keypad_.off);
     buffer_.flush();
     modes_.restore();
+    restored_ = 1;
     removeTerminalSignals();
     active = nullptr;
+    sigprocmask(SIG_SETMASK, &found, nullptr);
     if (owned_ >= 0) close(owned_);
 }
 
 void Terminal::restoreFromSignal() {
     Terminal* terminal = active;
-    if (terminal == nullptr || terminal->restored_) return;
-    if (terminal->companion_ != nullptr) terminal->companion_->flushFromSignal();
+    if (terminal == nullptr || terminal->restored_ != 0) return;
+    if (terminal::OutputBuffer* companion = terminal->companion_.load())
+        companion->flushFromSignal();
     terminal->buffer_.flushFromSignal();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     terminal->output_.write(sequence, terminal->screen_->restoreSequence(sequence, true));
@@ -174,7 +180,7 @@ void Terminal::restoreFromSignal() {
 // back, and the cursor is placed anew before the next output.
 void Terminal::resumeFromSignal() {
     Terminal* terminal = active;
-    if (terminal == nullptr || terminal->restored_) return;
+    if (terminal == nullptr || terminal->restored_ != 0) return;
     if (tcgetpgrp(terminal->input_) != getpgrp()) return;  // in the background: left alone
     terminal->modes_.resumeFromSignal();
     terminal->screen_->forgetCursor();

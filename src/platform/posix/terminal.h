@@ -4,6 +4,8 @@
 // found on every way out. The sequences, and the fallback for terminals that cannot take them, are
 // listed at the top of terminal.cpp.
 
+#include <atomic>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -76,11 +78,11 @@ class Terminal {
     void setSignalsFromKeys(bool on) { modes_.setRaw(on || !keyboardRead_); }
 
     // Another buffer the signal path writes out before it gives the terminal back.
-    void setCompanion(terminal::OutputBuffer* companion) { companion_ = companion; }
+    void setCompanion(terminal::OutputBuffer* companion) { companion_.store(companion); }
     // Places the cursor where it was asked for and writes out the pending output.
     void flush();
     // Gives the terminal back: full screen as scroll region, cursor visible in the default
-    // shape, the modes found at start. Done once.
+    // shape, the modes found at start. Done once, with the ending signals held meanwhile.
     void restore();
 
     // The signal path, async-signal-safe: give back the terminal at the end or before a
@@ -103,8 +105,10 @@ class Terminal {
     TerminalModes modes_;
     std::unique_ptr<terminal::ScreenOutput> screen_;
     std::optional<TerminalKeyboard> keyboard_;
-    terminal::OutputBuffer* companion_ = nullptr;
-    bool restored_ = false;
+    // Read by the signal path.
+    std::atomic<terminal::OutputBuffer*> companion_{nullptr};
+    static_assert(std::atomic<terminal::OutputBuffer*>::is_always_lock_free);
+    volatile std::sig_atomic_t restored_ = 0;  // marked once all is given back
     bool queried_ = false;
 };
 

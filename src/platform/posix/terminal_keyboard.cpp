@@ -12,6 +12,7 @@
 
 #include "platform/posix/break_signal.h"
 #include "platform/posix/monotonic_clock.h"
+#include "platform/posix/terminal_signals.h"
 
 namespace platform::posix {
 
@@ -55,8 +56,9 @@ bool TerminalKeyboard::receive(int timeout) {
         if (count > 0) {
             take({bytes, static_cast<std::size_t>(count)});
         } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-            // The terminal is gone: end as on a hang-up.
-            std::raise(SIGHUP);
+            // The terminal is gone: the run ends as on a hang-up, even where SIGHUP is ignored,
+            // since no key can come any more.
+            endBySignal(SIGHUP);
         }
     }
     return true;

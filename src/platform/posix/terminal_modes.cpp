@@ -24,14 +24,14 @@ void TerminalModes::setRaw(bool signalsFromKeys) {
     run_.c_cflag = (run_.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
     run_.c_cc[VMIN] = 1;
     run_.c_cc[VTIME] = 0;
-    changed_ = 1;
+    changed_ = 1;  // before the change: a signal during it gives the modes back
     tcsetattr(fd_, TCSADRAIN, &run_);
 }
 
 void TerminalModes::restore() {
     if (changed_ == 0) return;
-    changed_ = 0;
     tcsetattr(fd_, TCSADRAIN, &original_);
+    changed_ = 0;  // only now: a signal meanwhile gives the modes back itself
 }
 
 void TerminalModes::restoreFromSignal() const {

@@ -1,6 +1,8 @@
 #include "platform/posix/terminal_signals.h"
 
-#include <iterator>
+#include <unistd.h>
+
+#include <array>
 
 #include "platform/posix/standard_input.h"
 #include "platform/posix/terminal.h"
@@ -9,16 +11,48 @@ namespace platform::posix {
 
 namespace {
 
-constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
-constexpr int stopSignal = SIGTSTP, continueSignal = SIGCONT;
+// Every signal whose default action ends the process, but SIGKILL, SIGINT and SIGPIPE (see the
+// header); the real-time ones are added at the install, their range being known only then.
+constexpr int fixedEndingSignals[] = {
+    SIGTERM,   SIGHUP,  SIGQUIT, SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,
+    SIGSYS,    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef __linux__
+    SIGIO,  // SIGPOLL: it ends a process on Linux, and is ignored by default elsewhere
+#endif
+};
+constexpr int stopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr int continueSignal = SIGCONT;
 
-struct sigaction previous[std::size(endingSignals) + 2];
-
+// The actions replaced, by signal number.
+std::array<struct sigaction, NSIG> previous;
+sigset_t installedSignals;
 bool installed = false;
 
 // Counts the continues, so that a stop can tell whether it happened.
 volatile std::sig_atomic_t continues = 0;
+
+template <typename Each>
+void forEachEndingSignal(Each each) {
+    for (int signalNumber : fixedEndingSignals) each(signalNumber);
+#ifdef SIGRTMIN
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) each(signalNumber);
+#endif
+}
+
+sigset_t makeEndingSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    forEachEndingSignal([&set](int signalNumber) { sigaddset(&set, signalNumber); });
+    for (int signalNumber : stopSignals) sigaddset(&set, signalNumber);
+    sigaddset(&set, SIGINT);
+    return set;
+}
 
 void raiseWithDefaultAction(int signalNumber) {
     struct sigaction defaultAction {};
@@ -40,16 +74,27 @@ void onContinue(int) {
 // The stop itself is the default action, taken with the terminal given back; the handler is
 // put in place again for the next stop once the process continues. The kernel drops the stop
 // of a process group without a parent in its session (a program started by setsid): the run
-// then goes on at once and takes the terminal again itself.
+// then goes on at once and takes the terminal again itself. SIGCONT stays unblocked meanwhile,
+// so that its handler tells the stop happened.
 void onStop(int signalNumber) {
     const std::sig_atomic_t continuesBefore = continues;
     Terminal::restoreFromSignal();
     raiseWithDefaultAction(signalNumber);
-    installSignal(stopSignal, onStop, nullptr);
+    installSignal(signalNumber, onStop, nullptr);
     if (continues == continuesBefore) Terminal::resumeFromSignal();
 }
 
+void install(int signalNumber, void (*handler)(int)) {
+    installSignal(signalNumber, handler, &previous[static_cast<std::size_t>(signalNumber)]);
+    sigaddset(&installedSignals, signalNumber);
+}
+
 }  // namespace
+
+const sigset_t& endingSignalSet() {
+    static const sigset_t set = makeEndingSignalSet();
+    return set;
+}
 
 void installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved) {
     struct sigaction found {};
@@ -58,35 +103,39 @@ void installSignal(int signalNumber, void (*handler)(int), struct sigaction* sav
     if (found.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = endingSignalSet();
     action.sa_flags = SA_RESTART;
     sigaction(signalNumber, &action, nullptr);
 }
 
+// Called by a handler or by the run itself (a hang-up found by a read): the other ending
+// signals wait until the process ends by this one.
 void endBySignal(int signalNumber) {
+    sigprocmask(SIG_BLOCK, &endingSignalSet(), nullptr);
     StandardInput::giveBackFromSignal();
     Terminal::restoreFromSignal();
     raiseWithDefaultAction(signalNumber);
+    _exit(128 + signalNumber);  // not reached: the default action of an ending signal ends
 }
 
 void installTerminalSignals() {
     if (installed) return;
     installed = true;
-    std::size_t slot = 0;
-    for (int signalNumber : endingSignals) {
-        installSignal(signalNumber, endBySignal, &previous[slot++]);
-    }
-    installSignal(stopSignal, onStop, &previous[slot++]);
-    installSignal(continueSignal, onContinue, &previous[slot]);
+    endingSignalSet();  // made before any handler can ask for it
+    sigemptyset(&installedSignals);
+    forEachEndingSignal([](int signalNumber) { install(signalNumber, endBySignal); });
+    for (int signalNumber : stopSignals) install(signalNumber, onStop);
+    install(continueSignal, onContinue);
 }
 
 void removeTerminalSignals() {
     if (!installed) return;
     installed = false;
-    std::size_t slot = 0;
-    for (int signalNumber : endingSignals) sigaction(signalNumber, &previous[slot++], nullptr);
-    sigaction(stopSignal, &previous[slot++], nullptr);
-    sigaction(continueSignal, &previous[slot], nullptr);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        if (sigismember(&installedSignals, signalNumber) == 1) {
+            sigaction(signalNumber, &previous[static_cast<std::size_t>(signalNumber)], nullptr);
+        }
+    }
 }
 
 }  // namespace platform::posix

@@ -1,9 +1,10 @@
 #pragma once
-// The signal handlers that give the terminal back: at the end (SIGTERM, SIGHUP, SIGQUIT, and
-// the crash signals), before a stop (SIGTSTP), and take it again after SIGCONT or after a
-// stop that did not happen. The end also gives a standard input file back what was read
-// ahead of the run (standard_input.h). A terminating signal is raised again with its default
-// action, so the exit status tells it. SIGINT is the break (break_signal.h).
+// The signal handlers that give the terminal back: at the end (every signal whose default
+// action ends the process), before a stop (SIGTSTP, SIGTTIN, SIGTTOU), and take it again after
+// SIGCONT or after a stop that did not happen. The end also gives a standard input file back
+// what was read ahead of the run (standard_input.h). An ending signal is raised again with its
+// default action, so the exit status tells it. SIGINT is the break (break_signal.h); SIGPIPE is
+// ignored for the run, so that a write to a pipe whose reader is gone fails instead.
 
 #include <csignal>
 
@@ -14,9 +15,15 @@ void installTerminalSignals();
 void removeTerminalSignals();
 
 // Installs the handler and saves the action it replaces. A signal ignored when the program
-// started (nohup, a job in the background) stays ignored.
+// started (nohup, a job in the background) stays ignored. The handler runs with the ending and
+// stop signals blocked, so that no other one finds the terminal half given back.
 void installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved);
-// Gives the terminal back and ends the process by the signal. Async-signal-safe.
-void endBySignal(int signalNumber);
+
+// The ending and stop signals, SIGINT among them: blocked while the terminal is given back.
+const sigset_t& endingSignalSet();
+
+// Gives the terminal back and ends the process by the signal, with its default action even
+// where the signal is ignored. Async-signal-safe.
+[[noreturn]] void endBySignal(int signalNumber);
 
 }  // namespace platform::posix

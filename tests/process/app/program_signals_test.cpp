@@ -10,7 +10,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -194,13 +193,6 @@ TEST(ProgramSignals, SignalsIgnoredAtStartStayIgnored) {
     expectTerminalGivenBack(run);
 }
 
-bool stopped(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string pidText, name, state;
-    stat >> pidText >> name >> state;
-    return state == "T";
-}
-
 bool raw(int slave) {
     termios modes{};
     tcgetattr(slave, &modes);
@@ -240,7 +232,7 @@ StopRun stopAndContinue(bool asJob) {
                 break;
             case 2:  // a job stops; a process group the kernel does not stop takes the signal
                      // and waits for the rest of the number
-                if (stopped(control.pid)) {
+                if (testing_support::stopped(control.pid)) {
                     stop.stoppedSeen = true;
                     stop.keypadLeftWhileStopped = keypadGivenBack(output);
                     stop.outputAtStop = output.size();

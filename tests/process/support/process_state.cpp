@@ -87,6 +87,17 @@ bool waitsForInputWithoutLimit(pid_t pid) {
     return inputWaitLimit(pid) == -1;
 }
 
+bool waitsToWrite(pid_t pid) {
+    if (statOf(pid).state != 'S') return false;
+    std::istringstream call(procFile(pid, "syscall"));
+    long number = -1;
+    return (call >> number) && (number == SYS_write || number == SYS_writev);
+}
+
+bool stopped(pid_t pid) {
+    return statOf(pid).state == 'T';
+}
+
 bool signalPending(pid_t pid, int signal) {
     const std::string status = procFile(pid, "status");
     const unsigned long long bit = 1ULL << (signal - 1);

@@ -20,6 +20,12 @@ std::optional<long> inputWaitLimit(pid_t pid);
 // Asleep waiting for input without limit: the program waits for a key.
 bool waitsForInputWithoutLimit(pid_t pid);
 
+// Asleep in a write: its output cannot go on (a terminal whose output is suspended).
+bool waitsToWrite(pid_t pid);
+
+// Stopped by a stop signal.
+bool stopped(pid_t pid);
+
 // Sent to the process and not yet taken by it.
 bool signalPending(pid_t pid, int signal);
 

@@ -135,6 +135,7 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
     PtyResult result;
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) std::abort();
     tcgetattr(slave, &result.before);
+    if (run.outputHeld) tcflow(slave, TCOOFF);
     typeBeforeStart(master, slave, run.typedBeforeStart);
     int reportPipe[2];
     if (pipe(reportPipe) != 0) std::abort();
@@ -146,23 +147,28 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
     }
     close(reportPipe[1]);
     bool replied = run.positionReply.empty();
+    bool hungUp = false;
+    const auto hangUp = [&] {
+        if (!hungUp) close(master);
+        hungUp = true;
+    };
     const long deadline = millisecondsNow() + runLimitMilliseconds;
     for (;;) {
-        bool more = readSome(master, result.output, 20);
+        bool more = hungUp ? poll(nullptr, 0, 20) > 0 : readSome(master, result.output, 20);
         if (!replied && result.output.find("\x1b[6n") != std::string::npos) {
             ssize_t ignored = write(master, run.positionReply.data(), run.positionReply.size());
             (void)ignored;
             replied = true;
         }
         // A job's process group is its pid once it stands in the foreground.
-        pid_t target = run.asJob ? tcgetpgrp(master) : pid;
+        pid_t target = run.asJob && !hungUp ? tcgetpgrp(master) : pid;
         if (more && run.watch) run.watch(target, slave, result.output);
         if (more && run.typing) {
             const std::string keys = run.typing(result.output);
             ssize_t ignored = write(master, keys.data(), keys.size());
             (void)ignored;
         }
-        if (run.drive) run.drive({target, slave, master}, result.output);
+        if (run.drive) run.drive({target, slave, master, hangUp}, result.output);
         if (!more && waitpid(pid, &result.status, WNOHANG) == pid) break;
         if (millisecondsNow() > deadline && !result.timedOut) {
             result.timedOut = true;
@@ -170,13 +176,13 @@ PtyResult runOnPty(const PtyRun& run, const std::function<std::string()>& body) 
             kill(pid, SIGKILL);
         }
     }
-    while (readSome(master, result.output, 0)) {
+    while (!hungUp && readSome(master, result.output, 0)) {
     }
     while (readSome(reportPipe[0], result.report, 0)) {
     }
     tcgetattr(slave, &result.after);
     close(reportPipe[0]);
-    close(master);
+    hangUp();
     close(slave);
     return result;
 }

@@ -18,6 +18,9 @@ struct PtyControl {
     int slave;     // the terminal, for its modes
     int keyboard;  // bytes written here reach the child as typed keys
     void type(const std::string& keys) const;
+    // Closes the terminal's other side, as a terminal emulator that goes away does: the kernel
+    // hangs the terminal up. Nothing more is read from it.
+    std::function<void()> hangUp;
 };
 
 struct PtyRun {
@@ -34,6 +37,9 @@ struct PtyRun {
     // foreground. Only then does a stop signal stop it: the kernel drops one sent to the
     // process group of a session leader, which has no parent in its session.
     bool asJob = false;
+    // The terminal's output is suspended from the start (as by Ctrl-S), so that the child's
+    // first write waits until a test resumes it with tcflow(slave, TCOON).
+    bool outputHeld = false;
     // Called with the output so far after each read; may signal the child.
     std::function<void(int pid, int slave, const std::string& output)> watch;
     // Called with the output so far after each read; what it returns is typed on the terminal.
