@@ -8,7 +8,8 @@
 # the program wait for a key while the page goes on; its saved stack must hold the deepest wait.
 target_link_options(arcsine PRIVATE
     -sMODULARIZE=1 -sEXPORT_NAME=createArcsine -sSINGLE_FILE=1 -sENVIRONMENT=web
-    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sFILESYSTEM=0)
+    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sFILESYSTEM=0
+    -sTOTAL_STACK=1048576 -sINITIAL_MEMORY=4194304 -sALLOW_MEMORY_GROWTH=1)
 set_target_properties(arcsine PROPERTIES SUFFIX .js)
 
 # Each file copied from the source to its name in the page, its name listed in page_names.
