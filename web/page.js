@@ -207,7 +207,10 @@
     });
 
     // Ctrl-Break, where the browser gives it, is the break key; the terminal sends nothing for it.
+    // While no run is going Tab is the browser's again, so that the keyboard alone can leave the
+    // terminal for the button.
     terminal.attachCustomKeyEventHandler((event) => {
+        if (event.key === 'Tab' && current === null) return false;
         const breakKey = event.key === 'Cancel' || (event.code === 'Pause' && event.ctrlKey);
         if (!breakKey) return true;
         if (event.type === 'keydown' && current !== null) current.pressBreak();
