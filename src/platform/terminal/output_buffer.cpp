@@ -6,39 +6,39 @@
 namespace platform::terminal {
 
 void OutputBuffer::append(std::string_view unit) {
-    std::size_t length = static_cast<std::size_t>(length_);
-    if (length + unit.size() > capacity) {
+    if (static_cast<std::size_t>(length_) + unit.size() > capacity) {
         flush();
-        length = 0;
         if (unit.size() > capacity) {
             sink_.write(unit.data(), unit.size());
             return;
         }
     }
+    const std::size_t length = static_cast<std::size_t>(length_);
     std::memcpy(data_ + length, unit.data(), unit.size());
     std::atomic_signal_fence(std::memory_order_release);
     length_ = static_cast<std::sig_atomic_t>(length + unit.size());
 }
 
+// The signal path stays out while the buffer is written and emptied.
 void OutputBuffer::flush() {
-    writeOut(static_cast<std::size_t>(length_));
-}
-
-void OutputBuffer::writeOut(std::size_t end) {
+    const std::size_t end = static_cast<std::size_t>(length_);
     if (end == 0) return;
     writing_ = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    sink_.write(data_, end);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const std::size_t sent = static_cast<std::size_t>(sent_);
+    if (end > sent) sink_.write(data_ + sent, end - sent);
     length_ = 0;
+    sent_ = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     writing_ = 0;
 }
 
 void OutputBuffer::flushFromSignal() {
     if (writing_ != 0) return;
-    std::size_t end = static_cast<std::size_t>(length_);
-    sink_.write(data_, end);
-    length_ = 0;
+    const std::size_t end = static_cast<std::size_t>(length_);
+    const std::size_t sent = static_cast<std::size_t>(sent_);
+    if (end > sent) sink_.write(data_ + sent, end - sent);
+    sent_ = static_cast<std::sig_atomic_t>(end);
 }
 
 }  // namespace platform::terminal

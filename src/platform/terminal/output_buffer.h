@@ -1,7 +1,9 @@
 #pragma once
 // Bytes for one sink (byte_sink.h), gathered so that a run of output takes few writes.
 // The buffer is a fixed array whose committed length always ends after a whole unit (a glyph
-// or a control sequence), so that a signal handler can write out what is complete.
+// or a control sequence), so that a signal handler can write out what is complete. The
+// handler only moves the mark of what it sent, never the length that an append in progress
+// has read: nothing is sent twice, whenever the signal comes.
 
 #include <csignal>
 #include <cstddef>
@@ -26,11 +28,10 @@ class OutputBuffer {
 
   private:
     static constexpr std::size_t capacity = 16384;
-    void writeOut(std::size_t end);
-
     ByteSink& sink_;
     char data_[capacity];
-    volatile std::sig_atomic_t length_ = 0;
+    volatile std::sig_atomic_t length_ = 0;  // moved by the run only
+    volatile std::sig_atomic_t sent_ = 0;    // the bytes before it are written
     volatile std::sig_atomic_t writing_ = 0;
 };
 
