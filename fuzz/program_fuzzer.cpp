@@ -31,7 +31,7 @@ constexpr KeyRecord specialKeys[] = {
     {scan::tab, '\t'},
     {scan::tab, 0},  // Shift-Tab
     withControl('c'),
-    {0, 0},  // Ctrl-Break
+    platform::pc::ctrlBreak,
     {scan::left, 0},
     {scan::left, added},
     {scan::right, 0},

@@ -114,6 +114,10 @@ constexpr std::uint8_t scanCodeOf(char character) {
     return 0;
 }
 
+// The record the keyboard stores for Ctrl-Break: no scan code and no character, which no other
+// key gives.
+inline constexpr KeyRecord ctrlBreak{0, 0};
+
 // The record of a printable character typed on its key.
 constexpr KeyRecord typed(char character) {
     return {scanCodeOf(character), static_cast<std::uint8_t>(character)};

@@ -67,8 +67,7 @@ constexpr std::array<TableEntry, 256> keyTable = makeKeyTable();
 }  // namespace
 
 std::optional<KeyCode> convertKey(platform::KeyRecord key, ControlMap map, bool enhanced) {
-    // The record the keyboard stores for Ctrl-Break.
-    if (key.scanCode == 0 && key.character == 0) {
+    if (key == pc::ctrlBreak) {
         return KeyCode{KeyKind::editing, editing::breakKey};
     }
     if (key.character == 0 || (enhanced && (key.character == pc::enhancedKeyCharacter ||

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/monotonic_clock.h"
 #include "platform/posix/terminal_signals.h"
@@ -39,7 +40,7 @@ void TerminalKeyboard::take(std::string_view bytes) {
 }
 
 void TerminalKeyboard::takeBreak() {
-    if (posix::takeBreak()) keys_.push_back({0, 0});
+    if (posix::takeBreak()) keys_.push_back(pc::ctrlBreak);
 }
 
 // Waits at most timeout milliseconds (-1: without limit) and reads what came; false when

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/pc_key_codes.h"
 #include "platform/web/page_calls.h"
 
 namespace platform::web {
@@ -18,7 +19,7 @@ long millisecondsNow() {
 }  // namespace
 
 void PageKeyboard::take() {
-    if (takeBreakKey()) keys_.push_back({0, 0});
+    if (takeBreakKey()) keys_.push_back(pc::ctrlBreak);
     char bytes[256];
     while (keys_.empty()) {
         const TypedPart part = takeTyped(bytes, sizeof bytes);

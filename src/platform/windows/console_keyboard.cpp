@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/pc_key_codes.h"
 #include "platform/windows/console_control.h"
 #include "platform/windows/key_events.h"
 
@@ -67,7 +68,7 @@ bool ConsoleKeyboard::keyArrives(int milliseconds) {
     if (milliseconds != 0 && keys_.empty()) beforeWait_();
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max(milliseconds, 0));
     for (;;) {
-        if (takeBreak()) keys_.push_back({0, 0});
+        if (takeBreak()) keys_.push_back(pc::ctrlBreak);
         takeEvents();
         if (!keys_.empty()) return true;
         const ULONGLONG now = GetTickCount64();
@@ -81,7 +82,7 @@ bool ConsoleKeyboard::keyArrives(int milliseconds) {
 KeyRecord ConsoleKeyboard::readKey() {
     if (keys_.empty()) beforeWait_();
     for (;;) {
-        if (takeBreak()) keys_.push_back({0, 0});
+        if (takeBreak()) keys_.push_back(pc::ctrlBreak);
         takeEvents();
         if (!keys_.empty()) {
             const KeyRecord key = keys_.front();

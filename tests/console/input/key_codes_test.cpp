@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     KeyCodes, KeyTable,
     ::testing::Values(
         // Ctrl-Break and Ctrl-C through the map: the same break code; without it Ctrl-C is 3.
-        KeyCase{"CtrlBreakMapOn", {0, 0}, on, false, KeyCode{editing, code::breakKey}},
-        KeyCase{"CtrlBreakMapOff", {0, 0}, off, false, KeyCode{editing, code::breakKey}},
+        KeyCase{"CtrlBreakMapOn", pc::ctrlBreak, on, false, KeyCode{editing, code::breakKey}},
+        KeyCase{"CtrlBreakMapOff", pc::ctrlBreak, off, false, KeyCode{editing, code::breakKey}},
         KeyCase{"CtrlCMapOn", withControl('c'), on, false, KeyCode{editing, code::breakKey}},
         KeyCase{"CtrlCMapOff", withControl('c'), off, false, KeyCode{character, 0x03}},
         // Function keys and Alt letters.

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       extendedCase("PageUp", scan::pageUp), extendedCase("ShiftF1", scan::shiftF1),
                       extendedCase("F12", scan::f12),
                       // Ctrl-Break is dropped and the next waiting key taken.
-                      PollCase{"CtrlBreakAlone", {{0, 0}}, ""},
-                      PollCase{"CtrlBreakThenLetter", {{0, 0}, letterA}, "a"},
+                      PollCase{"CtrlBreakAlone", {pc::ctrlBreak}, ""},
+                      PollCase{"CtrlBreakThenLetter", {pc::ctrlBreak, letterA}, "a"},
                       // Discarded keys count as no key and are gone.
                       PollCase{"DiscardedCharacterThenLetter", {{0, 0xFD}, letterA}, ""},
                       PollCase{"DiscardedScanCode", {{scan::f10 + 1, 0}}, ""}),

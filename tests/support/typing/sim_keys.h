@@ -11,11 +11,17 @@ namespace testing_support {
 
 inline constexpr platform::KeyRecord enterKey{platform::pc::scan::enter, '\r'};
 inline constexpr platform::KeyRecord ctrlC = platform::pc::withControl('c');
-inline constexpr platform::KeyRecord ctrlBreak{0, 0};
+using platform::pc::ctrlBreak;
 inline constexpr platform::KeyRecord upArrow{platform::pc::scan::up,
                                              platform::pc::enhancedKeyCharacter};
 
-// Each character with the scan code of its key on a US layout; "\r" is Enter.
-std::deque<platform::KeyRecord> typed(std::string_view text);
+// Each character as its key on a US layout types it (platform::pc::typed); "\r" is Enter.
+inline std::deque<platform::KeyRecord> typed(std::string_view text) {
+    std::deque<platform::KeyRecord> keys;
+    for (char character : text) {
+        keys.push_back(character == '\r' ? enterKey : platform::pc::typed(character));
+    }
+    return keys;
+}
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -168,13 +169,13 @@ TEST(KeysInTerminal, KeypadEnterEndsTheEntry) {
 }
 
 // The same PC keys on the in-memory PC: the rows and the cursor the line entry leaves.
-std::pair<std::string, std::string> modelScreen(int columns, const std::vector<KeyRecord>& keys) {
+std::pair<std::string, std::string> modelScreen(int columns, const std::deque<KeyRecord>& keys) {
     sim::SimPlatform sim({columns, 25});
     platform::RedirectionFlags flags;
     console::Console console(sim, flags);
     console.setUp();
     for (char c : std::string("? ")) console.put(static_cast<std::uint8_t>(c));
-    sim.keys.assign(keys.begin(), keys.end());
+    sim.keys = keys;
     console::LineEntry entry(console, sim, flags);
     entry.enter();
     std::string rows;
@@ -186,14 +187,12 @@ std::pair<std::string, std::string> modelScreen(int columns, const std::vector<K
 TEST(KeysInTerminal, TheLineEntryShowsWhatTheModelShows) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string digits = "1234567890123456789012345678901234567890123456789";
-    std::vector<KeyRecord> typed;
-    for (char c : digits) typed.push_back({0, static_cast<std::uint8_t>(c)});
     const KeyRecord home{scan::home, 0}, right{scan::right, 0}, del{scan::del, 0},
         ins{scan::insert, 0}, end{scan::end, 0}, ctrlLeft{scan::ctrlLeft, 0},
         backspace{scan::backspace, '\b'}, left{scan::left, 0};
-    std::vector<KeyRecord> keys = typed;
-    for (KeyRecord key : {home, right, right, del, ins, KeyRecord{0, 'x'}, end, ctrlLeft, backspace,
-                          KeyRecord{0, 'y'}, left, left, enterKey}) {
+    std::deque<KeyRecord> keys = testing_support::typed(digits);
+    for (KeyRecord key : {home, right, right, del, ins, pc::typed('x'), end, ctrlLeft, backspace,
+                          pc::typed('y'), left, left, enterKey}) {
         keys.push_back(key);
     }
     const std::vector<KeyGroup> groups = {

@@ -28,9 +28,9 @@ inline constexpr KeyRecord enter{scan::enter, '\r'}, esc{scan::escape, 0x1B},
     shiftF11{scan::shiftF11, 0}, altA{platform::pc::scanCodeOf('a'), 0}, alt1{scan::alt1, 0},
     shiftTab{scan::tab, 0}, ctrlLeft{scan::ctrlLeft, 0}, ctrlRight{scan::ctrlRight, 0},
     ctrlEnd{scan::ctrlEnd, 0}, ctrlHome{scan::ctrlHome, 0}, ctrlPgDn{scan::ctrlPageDown, 0},
-    ctrlBreak{0, 0}, ctrlC{withControl('c')}, ctrlG{withControl('g')}, ctrlJ{withControl('j')},
-    ctrlT{withControl('t')}, ctrlR{withControl('r')}, ctrlA{withControl('a')},
-    ctrlBackspace{scan::backspace, 0x7F},
+    ctrlBreak{platform::pc::ctrlBreak}, ctrlC{withControl('c')}, ctrlG{withControl('g')},
+    ctrlJ{withControl('j')}, ctrlT{withControl('t')}, ctrlR{withControl('r')},
+    ctrlA{withControl('a')}, ctrlBackspace{scan::backspace, 0x7F},
     // Alt-PgUp, which the key table does not know.
     unknownExtended{scan::altPageUp, 0};
 
