@@ -3,8 +3,8 @@
 // that an entry simply continues from wherever the prompt left the cursor.
 #include <algorithm>
 #include <cstring>
-#include <string>
 
+#include "console/input/function_key_line.h"
 #include "console/input/line_entry.h"
 
 namespace console {
@@ -79,22 +79,15 @@ void LineEntry::applyDeferredWrap() {
     stepBack(1);
 }
 
-// The bottom row, below the text window: for each function key that fits a field of 8
-// characters, its number and its assigned text, of which there are none. The cells past the
-// last field keep what they hold; the whole row is blanked when the line goes.
+// The bottom row, below the text window. The cells past the last field keep what they hold;
+// the whole row is blanked when the line goes.
 void LineEntry::toggleFunctionKeyLine() {
-    constexpr int fieldWidth = 8;
     functionKeyLine_ = !functionKeyLine_;
     if (!functionKeyLine_) {
         console_.clearBottomRow();
         return;
     }
-    std::string row;
-    for (int key = 1; key <= console_.width() / fieldWidth; ++key) {
-        row += std::to_string(key);
-        row.resize(static_cast<std::size_t>(key * fieldWidth), ' ');
-    }
-    console_.writeBottomRow(row);
+    console_.writeBottomRow(functionKeyLine(console_.width()));
 }
 
 }  // namespace console

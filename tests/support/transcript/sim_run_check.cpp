@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/program_flow.h"
+#include "console/input/function_key_line.h"
 #include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 #include "support/transcript/dialogue_check.h"
@@ -17,14 +18,9 @@ using platform::sim::SimPlatform;
 
 constexpr platform::KeyRecord anyKey = platform::pc::typed('k');
 
-// The function-key line of a screen this wide: a field of 8 per key, its number then blanks.
-std::string functionKeyLine(int width) {
-    std::string line;
-    for (int key = 1; key <= width / 8; ++key) {
-        std::string field = std::to_string(key);
-        field.resize(8, ' ');
-        line += field;
-    }
+// The function-key line of a screen this wide as a row of the screen shows it.
+std::string functionKeyRow(int width) {
+    std::string line = console::functionKeyLine(width);
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
 }
@@ -63,7 +59,7 @@ std::optional<std::vector<std::string>> dialogueRows(SimPlatform& sim,
         return std::nullopt;
     }
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(echo.size()));
-    std::erase(rows, functionKeyLine(sim.screenSize().columns));
+    std::erase(rows, functionKeyRow(sim.screenSize().columns));
     dropLeadingBlankRows(rows);
     return rows;
 }
