@@ -23,16 +23,24 @@ void KeyDecoder::feed(std::string_view bytes, std::deque<KeyRecord>& keys) {
 
 void KeyDecoder::endWait(std::deque<KeyRecord>& keys) {
     decode(true, keys);
+    skippingRest_ = false;
 }
 
 void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
     std::size_t at = 0;
     while (at < held_.size()) {
+        if (skippingRest_) {
+            bool ended = false;
+            at += skipRestOfSequence(std::string_view(held_).substr(at), ended);
+            skippingRest_ = !ended;
+            continue;
+        }
         KeySequence sequence;
         const std::size_t length =
             scanKeySequence(std::string_view(held_).substr(at), options_.utf8, final, sequence);
         if (length == 0) break;
         at += length;
+        skippingRest_ = sequence.restToCome;
         const bool positionReply = sequence.kind == KeySequence::Kind::csi &&
                                    sequence.final == 'R' && sequence.parameterCount == 2;
         if (positionReply && lateReplyExpected_) {

@@ -47,6 +47,8 @@ class KeyDecoder {
     KeyDecoderOptions options_;
     std::string held_;
     bool lateReplyExpected_ = false;
+    // The bytes that come are the rest of a sequence too long for any key, dropped as they come.
+    bool skippingRest_ = false;
 };
 
 }  // namespace platform::terminal

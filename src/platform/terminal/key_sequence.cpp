@@ -64,8 +64,18 @@ std::size_t scanCharacter(std::string_view bytes, bool utf8, bool final, KeySequ
     return 1;
 }
 
-// Parameters and final byte of CSI or SS3, from bytes[start]. rxvt ends some sequences with
-// '$', which is otherwise an intermediate byte: in key input it is always a final.
+// rxvt ends some sequences with '$', which is otherwise an intermediate byte: in key input it
+// is always a final.
+bool isFinalByte(unsigned char byte) {
+    return byte == '$' || (byte >= 0x40 && byte <= 0x7E);
+}
+
+// A byte that belongs to the next key, not to a control sequence.
+bool cutsSequence(unsigned char byte) {
+    return byte < 0x20 || byte > 0x7E;
+}
+
+// Parameters and final byte of CSI or SS3, from bytes[start].
 std::size_t scanControlSequence(std::string_view bytes, std::size_t start, Kind kind, bool final,
                                 KeySequence& sequence) {
     KeySequence found;
@@ -86,7 +96,7 @@ std::size_t scanControlSequence(std::string_view bytes, std::size_t start, Kind 
                 found.parameters[found.parameterCount++] = value;
             }
             value = -1;
-        } else if (byte == '$' || (byte >= 0x40 && byte <= 0x7E)) {
+        } else if (isFinalByte(byte)) {
             if (found.parameterCount < KeySequence::maxParameters &&
                 (value >= 0 || found.parameterCount > 0)) {
                 found.parameters[found.parameterCount++] = value;
@@ -96,13 +106,17 @@ std::size_t scanControlSequence(std::string_view bytes, std::size_t start, Kind 
             found.bytes = bytes.substr(0, at + 1);
             sequence = found;
             return at + 1;
-        } else if (byte < 0x20 || byte > 0x7E) {
-            // Cut short by a byte that belongs to the next key.
+        } else if (cutsSequence(byte)) {
             return invalid(bytes, at, sequence);
         }
     }
-    // A run too long for any key is not held for ever.
-    if (at >= longestSequence) return invalid(bytes, at, sequence);
+    // A run too long for any key is not held for ever: it is dropped now, and its rest as it
+    // comes (skipRestOfSequence), as when it came whole.
+    if (at >= longestSequence) {
+        invalid(bytes, at, sequence);
+        sequence.restToCome = !final;
+        return at;
+    }
     return final ? invalid(bytes, bytes.size(), sequence) : 0;
 }
 
@@ -165,6 +179,15 @@ bool endsInsideCharacter(std::string_view bytes) {
         if (++continuations == 3) return false;
     }
     return false;
+}
+
+std::size_t skipRestOfSequence(std::string_view bytes, bool& ended) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        ended = isFinalByte(byte) || cutsSequence(byte);
+        if (ended) return isFinalByte(byte) ? at + 1 : at;
+    }
+    return bytes.size();
 }
 
 }  // namespace platform::terminal

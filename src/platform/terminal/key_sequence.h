@@ -27,6 +27,8 @@ struct KeySequence {
     int parameters[maxParameters] = {};  // -1 where a parameter is empty
     int parameterCount = 0;
     std::string_view bytes;  // the sequence as it came
+    // invalid: a control sequence too long for any key, cut before its final byte had come.
+    bool restToCome = false;
 
     int parameter(int index, int absent) const {
         return index < parameterCount && parameters[index] >= 0 ? parameters[index] : absent;
@@ -39,6 +41,10 @@ struct KeySequence {
 // key). utf8: the locale names UTF-8, so bytes that form no UTF-8 character are dropped; under
 // another locale each of them is a Latin-1 character.
 std::size_t scanKeySequence(std::string_view bytes, bool utf8, bool final, KeySequence& sequence);
+
+// The length of the rest of a sequence cut before its final byte (restToCome): up to and with
+// its final byte, or up to a byte that cuts it short; ended tells whether either came.
+std::size_t skipRestOfSequence(std::string_view bytes, bool& ended);
 
 // Whether the bytes end with the lead byte of a UTF-8 character and fewer continuation bytes
 // than it announces: the rest of the character is still to come.

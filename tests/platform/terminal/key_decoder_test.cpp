@@ -193,6 +193,10 @@ std::vector<DecodeCase> decodeCases() {
          {letterA}},
         {"SequenceCutByEnter", "unknown", "\x1b[12\ra", {enter, letterA}},
         {"OverlongSequence", "unknown", "\x1b[" + std::string(40, '1') + "~a", {letterA}},
+        {"OverlongSequenceCutByEnter",
+         "unknown",
+         "\x1b[" + std::string(40, ' ') + "\ra",
+         {enter, letterA}},
         // ESC and the bracket with nothing after: Alt-[ , which the keyboard gives no key for.
         {"EscBracketAfterWait", "timeout", "\x1b[", {withAlt('[')}},
         {"TwoEscAfterWait", "timeout", "\x1b\x1b", {{scan::escape, 0}}},
@@ -204,6 +208,16 @@ class Decoding : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decoding, GivesThePcKeys) {
     EXPECT_EQ(decodeAll(GetParam().bytes), GetParam().keys) << GetParam().family;
+}
+
+// Fixed: the rest of a sequence too long for any key, read apart from its start, was typed.
+TEST_P(Decoding, GivesTheSameKeysReadByteByByte) {
+    KeyDecoder decoder({});
+    std::deque<KeyRecord> keys;
+    for (char byte : GetParam().bytes) decoder.feed({&byte, 1}, keys);
+    decoder.endWait(keys);
+    EXPECT_EQ(std::vector<KeyRecord>(keys.begin(), keys.end()), GetParam().keys)
+        << GetParam().family;
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, Decoding, ::testing::ValuesIn(decodeCases()),
