@@ -3,6 +3,7 @@
 #include "platform/posix/terminfo_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,19 +17,32 @@ namespace platform::posix {
 
 namespace {
 
-// Read with the system's calls: the C++ streams would bring the locale machinery into every
-// run of the program, and its start-up with it.
+// Larger than any real entry, which the terminfo library's format keeps within 32 KB.
+constexpr off_t largestEntry = 65536;
+
+// A regular file up to the bound; anything else a path may name (a device that never ends, a
+// FIFO that blocks, a directory) is no entry, as a missing file is. Opened so that the open
+// cannot block, and read with the system's calls: the C++ streams would bring the locale
+// machinery into every run of the program, and its start-up with it.
 std::string fileContents(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return {};
+    struct stat status {};
     std::string contents;
-    char block[4096];
-    for (;;) {
-        const ssize_t count = read(fd, block, sizeof block);
-        if (count > 0) {
-            contents.append(block, static_cast<std::size_t>(count));
-        } else if (count == 0 || errno != EINTR) {
-            break;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= largestEntry) {
+        char block[4096];
+        for (;;) {
+            const ssize_t count = read(fd, block, sizeof block);
+            if (count > 0) {
+                contents.append(block, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                break;
+            }
+            // A file that grows while it is read is not taken either.
+            if (contents.size() > static_cast<std::size_t>(largestEntry)) {
+                contents.clear();
+                break;
+            }
         }
     }
     close(fd);

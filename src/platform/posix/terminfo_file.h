@@ -7,7 +7,8 @@
 namespace platform::posix {
 
 // The entry of the terminal named by TERM, searched where the terminfo library searches:
-// TERMINFO, ~/.terminfo, TERMINFO_DIRS, then the system directories. Empty when none is found.
+// TERMINFO, ~/.terminfo, TERMINFO_DIRS, then the system directories. Only a regular file of at
+// most 64 KB is read. Empty when none is found.
 std::string terminfoEntry(const char* const* environment);
 
 }  // namespace platform::posix

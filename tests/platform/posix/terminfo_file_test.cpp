@@ -1,6 +1,7 @@
 // The compiled terminfo entries read from their files: the search for a made-up entry, and the
 // system's own entries where they are installed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,6 +78,34 @@ TEST(TerminfoFile, TheSearchTakesTheFirstDirectoryThatHasTheEntry) {
         for (const std::string& entry : entries) environment.push_back(entry.c_str());
         environment.push_back(nullptr);
         EXPECT_EQ(terminfoEntry(environment.data()), c.found);
+    }
+    fs::remove_all(root);
+}
+
+// What the path names is read only when it is a regular file of an entry's size; anything else
+// is no entry, as a missing file is, and the search goes on.
+// Fixed: an entry's path that named /dev/zero grew memory without end, and a FIFO blocked the
+// start for ever.
+TEST(TerminfoFile, OnlyARegularFileOfAnEntrysSizeIsAnEntry) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("arcsine-terminfo-kinds-" + std::to_string(getpid()));
+    auto path = [&](const std::string& directory) {
+        fs::create_directories(root / directory / "a");
+        return root / directory / "a" / "arcsine-test";
+    };
+    std::ofstream(path("listed"), std::ios::binary) << "listed";
+    fs::create_symlink("/dev/zero", path("endless device"));
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_directories(path("folder"));
+    std::ofstream(path("too large"), std::ios::binary) << std::string(70000, 'L');
+    for (const char* kind : {"endless device", "fifo", "folder", "too large"}) {
+        SCOPED_TRACE(kind);
+        const std::string own = "TERMINFO=" + (root / kind).string();
+        const std::string listed = "TERMINFO_DIRS=" + (root / "listed").string();
+        const char* environment[] = {own.c_str(), listed.c_str(), "TERM=arcsine-test",
+                                     "HOME=/nonexistent", nullptr};
+        EXPECT_EQ(terminfoEntry(environment), "listed");
     }
     fs::remove_all(root);
 }
