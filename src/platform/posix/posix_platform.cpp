@@ -107,9 +107,18 @@ PosixPlatform::~PosixPlatform() {
     removeBreakSignal();
 }
 
-// The process's end does not run the destructor of the platform that ends it.
+// The process's end does not run the destructor of the platform that ends it. Output that
+// could not be written is said on standard error once the terminal is given back, and a run
+// that would have ended well ends with status 1; a reader that went away is no failure.
 void PosixPlatform::endProcess(int exitCode) {
     giveBack();
+    const int failure = standardOutputSink_.failure();
+    if (failure != 0 && failure != EPIPE) {
+        const std::string report =
+            std::string("arcsine: standard output: ") + std::strerror(failure) + "\n";
+        DescriptorSink(2).write(report.data(), report.size());
+        if (exitCode == 0) exitCode = lostOutputExitCode;
+    }
     std::exit(exitCode);
 }
 

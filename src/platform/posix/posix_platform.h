@@ -45,6 +45,8 @@ class PosixPlatform final : public Platform {
     // There is no DOS version here: the one reported passes every check of the run time.
     Version version() override { return {7, 10}; }
     [[noreturn]] void endProcess(int exitCode) override;
+    // The status of a run whose standard output could not be written.
+    static constexpr int lostOutputExitCode = 1;
 
   protected:
     const char* const* environment() override { return environment_; }

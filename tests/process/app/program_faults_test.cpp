@@ -54,20 +54,29 @@ void writeOnlyInput() {
     close(null);
 }
 
-// The output is lost, the dialogue goes on to its end, and the exit code is 0: the program is
-// not ended by SIGPIPE.
-TEST(ProgramFaults, LostOutputLeavesTheDialogueGoingOn) {
-    const std::pair<const char*, void (*)()> faults[] = {
-        {"standard output closed", closeOutput},
-        {"a broken pipe", brokenPipe},
-        {"a full device", fullDevice},
+// The output is lost and the dialogue goes on to its end, not ended by SIGPIPE; at the end a
+// failure is said on standard error with exit code 1, while a reader that went away is none.
+// Fixed: a failed write to standard output was a failure reported as success.
+TEST(ProgramFaults, LostOutputIsSaidAtTheEnd) {
+    struct Fault {
+        const char* name;
+        void (*prepare)();
+        std::string errors;
+        int exitCode;
     };
-    for (const auto& [name, prepare] : faults) {
-        SCOPED_TRACE(name);
-        const auto run = runPreparedProgram("0.5\rk", prepare);
+    const Fault faults[] = {
+        {"standard output closed", closeOutput, "arcsine: standard output: Bad file descriptor\n",
+         1},
+        {"a broken pipe", brokenPipe, "", 0},
+        {"a full device", fullDevice, "arcsine: standard output: No space left on device\n", 1},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const auto run = runPreparedProgram("0.5\rk", fault.prepare);
         EXPECT_EQ(run.termSignal, 0);
-        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode, fault.exitCode);
         EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, fault.errors);
     }
 }
 
@@ -99,11 +108,11 @@ TEST(ProgramFaults, NoTerminalAtAll) {
 // keyboard. The keys are typed once the program has asked where the cursor is, that is once
 // its raw mode is on.
 TEST(ProgramFaults, ClosedStreamsOnATerminal) {
-    // The output is lost; the keys still come from the terminal.
+    // The output is lost, which the exit code says; the keys still come from the terminal.
     ScriptRun output = runProgramOnPty({}, {{"\x1b[6n", "0.5\rk"}}, closeOutput);
     EXPECT_FALSE(output.result.timedOut);
     ASSERT_TRUE(WIFEXITED(output.result.status));
-    EXPECT_EQ(WEXITSTATUS(output.result.status), 0);
+    EXPECT_EQ(WEXITSTATUS(output.result.status), 1);
     EXPECT_EQ(output.result.output.find("Calculate"), std::string::npos) << output.result.output;
     EXPECT_TRUE(sameModes(output.result.before, output.result.after));
 

@@ -65,8 +65,10 @@ struct RunOptions {
 };
 
 ProgramRun run(const std::string& input, const RunOptions& options) {
-    int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("pipe");
+    int toChild[2], fromChild[2], errorsFromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0 || ::pipe(errorsFromChild) != 0) {
+        throw std::runtime_error("pipe");
+    }
     const std::string path = programPath();
     std::vector<char*> envp;
     for (const std::string& entry : options.environment)
@@ -78,7 +80,11 @@ ProgramRun run(const std::string& input, const RunOptions& options) {
     if (child == 0) {
         ::dup2(options.inputFd != -1 ? options.inputFd : toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+        ::dup2(errorsFromChild[1], STDERR_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], errorsFromChild[0],
+                       errorsFromChild[1]}) {
+            ::close(fd);
+        }
         // A session of its own: no controlling terminal that the program could take as screen.
         ::setsid();
         defaultSignals();
@@ -90,6 +96,7 @@ ProgramRun run(const std::string& input, const RunOptions& options) {
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);
+    ::close(errorsFromChild[1]);
     // Small inputs fit the pipe, so writing everything first cannot block against the output.
     writeAll(toChild[1], input);
     ProgramRun result;
@@ -101,6 +108,9 @@ ProgramRun run(const std::string& input, const RunOptions& options) {
     }
     result.output += readAll(fromChild[0]);
     ::close(fromChild[0]);
+    // A line or two, which the pipe holds while the output is read.
+    result.errors = readAll(errorsFromChild[0]);
+    ::close(errorsFromChild[0]);
     if (options.interrupt != nullptr) ::close(toChild[1]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -9,6 +9,7 @@ namespace testing_support {
 
 struct ProgramRun {
     std::string output;
+    std::string errors;  // what it wrote on standard error
     int exitCode = -1;   // -1 when it did not exit normally
     int termSignal = 0;  // the signal that ended it, or 0
 };
