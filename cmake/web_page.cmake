@@ -15,10 +15,12 @@ set_target_properties(arcsine PROPERTIES SUFFIX .js)
 # Each file copied from the source to its name in the page, its name listed in page_names.
 set(page_outputs)
 set(page_names arcsine.js)
+set(copy_script ${CMAKE_SOURCE_DIR}/cmake/web/copy_without_source_map.cmake)
 function(page_file source name)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/${name}
-                     DEPENDS ${source})
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${source}
+                             -DDESTINATION=${CMAKE_BINARY_DIR}/${name} -P ${copy_script}
+                     DEPENDS ${source} ${copy_script})
   set(page_outputs ${page_outputs} ${CMAKE_BINARY_DIR}/${name} PARENT_SCOPE)
   set(page_names ${page_names} ${name} PARENT_SCOPE)
 endfunction()
