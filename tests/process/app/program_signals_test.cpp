@@ -5,10 +5,12 @@
 //
 // The computation between the entry and the result takes microseconds and reads nothing, so a
 // signal cannot be aimed at it; it meets the same handlers as the phases around it.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,26 @@ TEST(ProgramSignals, InterruptWithRedirectedInputIsTheBreakReport) {
         EXPECT_EQ(run.result.output.find("Hit any key"), std::string::npos);
         expectTerminalGivenBack(run);
     }
+}
+
+// Standard output to a file under a file size limit of 0, the keyboard on the terminal: the
+// first write of the dialogue raises SIGXFSZ, which ends the run by itself.
+// Fixed: the signals the program did not catch (SIGXFSZ among them) left the terminal raw.
+void outputToAFileWithoutRoom() {
+    const rlimit none{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    char path[] = "/tmp/arcsine-file-size-XXXXXX";
+    const int file = mkstemp(path);
+    unlink(path);
+    dup2(file, 1);
+    close(file);
+}
+
+TEST(ProgramSignals, AFileSizeLimitEndsTheRunByItsSignalWithTheTerminalGivenBack) {
+    ScriptRun run = runProgramOnPty({}, {{"\x1b[6n", "0.5\rk"}}, outputToAFileWithoutRoom);
+    ASSERT_TRUE(WIFSIGNALED(run.result.status)) << run.result.status;
+    EXPECT_EQ(WTERMSIG(run.result.status), SIGXFSZ);
+    expectTerminalGivenBack(run);
 }
 
 // A signal ignored when the program starts (nohup ignores SIGHUP, a shell ignores SIGINT and
