@@ -5,10 +5,8 @@
 set -uo pipefail
 first=$1
 second=$2
-inputs=('0.5\rk' '1\rk' '-1\rk' '0\rk' '\rk' '2\rk' '-2\rk' '1e100\rk' '-1e20\rk' '-1e300\rk'
-        '1.0000000000000002\rk' '870.07\rk' '0.99999\rk' '-0.1\rk' '1e308\r' '8.98e307\rk'
-        'abc\r1e999\r5.5%%\r1,2\r 0.5 \rk' '&H7FFF\rk' '&O777\rk' '1D-320\rk' '12\003' '1 2\rk'
-        '- 5\rk' '123456789012345678901234\rk' '3')
+# The redirected inputs, one printf format a line, that every build is held to write alike.
+mapfile -t inputs <"$(dirname "$0")/oracle-inputs.txt"
 differences=0
 run() {  # command, environment, input
     printf -- "$3" | env -i $2 $1
