@@ -31,7 +31,7 @@ export const keySessions = [
             { waitFor: 'Input x?', keys: '1 2 3 Escape 0 . 5 Enter' },
             { waitFor: request, keys: 'k' },
         ],
-        end: { exitCode: 0, shows: title },
+        end: { exitCode: 0, shows: 'Input x? 0.5' },
     },
     {
         name: 'Ctrl-Left and Ctrl-Right',

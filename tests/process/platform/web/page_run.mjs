@@ -80,12 +80,16 @@ export class PageRun {
         });
     }
 
+    // The text on one line of the screen, a line the terminal wrapped counting as one.
     waitForText(text) {
         return this.until((wanted) => {
             const terminal = window.arcsine.terminal;
             const buffer = terminal.buffer.active;
+            let line = '';
             for (let row = 0; row < terminal.rows; row++) {
-                if (buffer.getLine(buffer.baseY + row).translateToString(true).includes(wanted)) return true;
+                const shown = buffer.getLine(buffer.baseY + row);
+                line = (shown.isWrapped ? line : '') + shown.translateToString(true);
+                if (line.includes(wanted)) return true;
             }
             return false;
         }, text);

@@ -1,0 +1,146 @@
+// The page under input no careful user would give it: each case ends with the run still
+// answering keys, the page starting a new run from its button, and nothing in the browser's
+// console.
+import assert from 'node:assert/strict';
+import { after, describe, it } from 'node:test';
+import { browserKinds, startBrowser } from './browsers.mjs';
+import { keyNames } from './key_names.mjs';
+import { PageRun } from './page_run.mjs';
+import { pageFolder } from './paths.mjs';
+import { serveFolder } from './served_folder.mjs';
+
+const request = 'PRESS ANY KEY TO CONTINUE';
+
+async function type(page, keys) {
+    for (const name of keyNames(keys)) {
+        await page.waitForKeyWait();
+        await page.press(name);
+    }
+}
+
+// Keys given while the program may still be busy, as a held key repeats.
+async function hold(page, key, repeats) {
+    for (let count = 0; count < repeats; count++) await page.tab.keyboard.down(key);
+    await page.tab.keyboard.up(key);
+}
+
+// A run from the prompt to its end: a number, its result, the final key.
+async function typicalRun(page) {
+    await type(page, '0.5 Enter');
+    await page.waitForText('The arcsine( .5 )= .5235987755982989');
+    await page.waitForText(request);
+    await type(page, 'k');
+    await page.waitForEnd();
+    assert.equal((await page.page()).exitCode, 0);
+}
+
+async function atPrompt(page) {
+    await page.waitForText('Input x?');
+    await page.waitForKeyWait();
+}
+
+const cases = [
+    {
+        name: 'a paste of 1 MB',
+        act: async (page) => {
+            await atPrompt(page);
+            await page.paste('1'.repeat(1 << 20));
+            await type(page, 'Enter');
+            await page.waitForText(request);
+            await type(page, 'k');
+            await page.waitForEnd();
+        },
+    },
+    {
+        name: 'keys held down',
+        act: async (page) => {
+            await atPrompt(page);
+            await hold(page, '5', 400);
+            await hold(page, 'ArrowLeft', 300);
+            await hold(page, 'Delete', 200);
+            await hold(page, 'Backspace', 200);
+            await hold(page, 'Insert', 51);
+            await type(page, 'Escape');
+            await typicalRun(page);
+        },
+    },
+    {
+        name: 'the window narrowed to 10 columns mid-run',
+        act: async (page) => {
+            await atPrompt(page);
+            await type(page, '0.');
+            const width = await page.tab.evaluate(() => {
+                const row = document.querySelector('#terminal .xterm-rows > div');
+                return Math.ceil((row.getBoundingClientRect().width / window.arcsine.terminal.cols) * 10);
+            });
+            await page.tab.setViewport({ width, height: 400 });
+            await type(page, '5 Enter');
+            await page.waitForText(request);
+            await type(page, 'k');
+            await page.waitForEnd();
+        },
+    },
+    {
+        name: 'a second run started while one ends',
+        act: async (page) => {
+            await atPrompt(page);
+            await type(page, '0.5 Enter');
+            await page.waitForText(request);
+            await page.waitForKeyWait();
+            await page.press('k');
+            await page.press('j');
+            await page.tab.evaluate(() => window.arcsine.restart());
+            await page.until(() => window.arcsine.state === 'ended' || window.arcsine.runs > 1);
+            if ((await page.page()).state === 'ended') {
+                assert.deepEqual(await page.tab.evaluate(() => [window.arcsine.restart(), window.arcsine.restart()]),
+                                 [true, false]);
+            }
+            await atPrompt(page);
+            await typicalRun(page);
+        },
+    },
+    {
+        name: 'a reload in the middle of a run',
+        act: async (page) => {
+            await atPrompt(page);
+            await type(page, '1 2');
+            await page.tab.reload();
+            await page.until(() => window.arcsine?.runs === 1);
+            await atPrompt(page);
+            assert.equal((await page.rows()).filter((row) => row.includes('12')).length, 0);
+            await typicalRun(page);
+        },
+    },
+];
+
+// The page usable after it all: its button starts a run that ends as a run should.
+async function startsAgain(page) {
+    const { runs } = await page.page();
+    await page.tab.click('#run-again');
+    await page.until((before) => window.arcsine.runs === before + 1, runs);
+    await atPrompt(page);
+    await typicalRun(page);
+}
+
+const served = await serveFolder(pageFolder);
+after(() => served.close());
+const browsers = await Promise.all(browserKinds.map(async (kind) => ({ kind, started: await startBrowser(kind) })));
+
+for (const { kind, started } of browsers) {
+    describe(`bad input in ${kind.name}`, { skip: started.skip ?? false }, () => {
+        after(() => started.browser?.close());
+        for (const { name, act } of cases) {
+            it(name, async () => {
+                const page = await PageRun.open(kind.name, started.browser, served.address);
+                try {
+                    await page.go();
+                    await act(page);
+                    await startsAgain(page);
+                    assert.deepEqual(page.problems, []);
+                } finally {
+                    await page.close();
+                }
+            });
+        }
+    });
+}
