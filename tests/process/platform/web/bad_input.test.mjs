@@ -2,12 +2,10 @@
 // answering keys, the page starting a new run from its button, and nothing in the browser's
 // console.
 import assert from 'node:assert/strict';
-import { after, describe, it } from 'node:test';
-import { browserKinds, startBrowser } from './browsers.mjs';
+import { it } from 'node:test';
+import { inEachBrowser } from './each_browser.mjs';
 import { keyNames } from './key_names.mjs';
 import { PageRun } from './page_run.mjs';
-import { pageFolder } from './paths.mjs';
-import { serveFolder } from './served_folder.mjs';
 
 const request = 'PRESS ANY KEY TO CONTINUE';
 
@@ -71,7 +69,8 @@ const cases = [
             await type(page, '0.');
             const width = await page.tab.evaluate(() => {
                 const row = document.querySelector('#terminal .xterm-rows > div');
-                return Math.ceil((row.getBoundingClientRect().width / window.arcsine.terminal.cols) * 10);
+                const columns = window.arcsine.terminal.cols;
+                return Math.ceil((row.getBoundingClientRect().width / columns) * 10);
             });
             await page.tab.setViewport({ width, height: 400 });
             await type(page, '5 Enter');
@@ -92,8 +91,8 @@ const cases = [
             await page.tab.evaluate(() => window.arcsine.restart());
             await page.until(() => window.arcsine.state === 'ended' || window.arcsine.runs > 1);
             if ((await page.page()).state === 'ended') {
-                assert.deepEqual(await page.tab.evaluate(() => [window.arcsine.restart(), window.arcsine.restart()]),
-                                 [true, false]);
+                const twice = () => [window.arcsine.restart(), window.arcsine.restart()];
+                assert.deepEqual(await page.tab.evaluate(twice), [true, false]);
             }
             await atPrompt(page);
             await typicalRun(page);
@@ -122,25 +121,18 @@ async function startsAgain(page) {
     await typicalRun(page);
 }
 
-const served = await serveFolder(pageFolder);
-after(() => served.close());
-const browsers = await Promise.all(browserKinds.map(async (kind) => ({ kind, started: await startBrowser(kind) })));
-
-for (const { kind, started } of browsers) {
-    describe(`bad input in ${kind.name}`, { skip: started.skip ?? false }, () => {
-        after(() => started.browser?.close());
-        for (const { name, act } of cases) {
-            it(name, async () => {
-                const page = await PageRun.open(kind.name, started.browser, served.address);
-                try {
-                    await page.go();
-                    await act(page);
-                    await startsAgain(page);
-                    assert.deepEqual(page.problems, []);
-                } finally {
-                    await page.close();
-                }
-            });
-        }
-    });
-}
+await inEachBrowser('bad input', ({ browserName, browser, address }) => {
+    for (const { name, act } of cases) {
+        it(name, async () => {
+            const page = await PageRun.open(browserName, browser, address);
+            try {
+                await page.go();
+                await act(page);
+                await startsAgain(page);
+                assert.deepEqual(page.problems, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});

@@ -51,7 +51,8 @@ function onPath(program) {
 export async function startBrowser(kind) {
     const program = process.env[kind.setting] || kind.programs.map(onPath).find(Boolean);
     if (!program) {
-        return { skip: `${kind.name} is not installed (${kind.programs.join(', ')}, ${kind.setting})` };
+        const looked = `${kind.programs.join(', ')} on PATH, ${kind.setting}`;
+        return { skip: `${kind.name} is not installed (looked for ${looked})` };
     }
     try {
         const browser = await puppeteer.launch({

@@ -24,7 +24,8 @@ export function browserKey(name, browserName) {
     const control = name.length > 2 && name.startsWith('C-');
     const base = control ? name.slice(2) : name;
     const key = browserKeys[base] ?? base;
-    return { modifier: control ? 'Control' : null, key: typeof key === 'string' ? key : key[browserName] };
+    const inBrowser = typeof key === 'string' ? key : key[browserName];
+    return { modifier: control ? 'Control' : null, key: inBrowser };
 }
 
 // "0.5 Enter" is the keys 0 . 5 Enter: a word that is no key name is its characters.

@@ -2,17 +2,13 @@
 // build/arcsine in tmux at the same size: the screens are the same row for row, the run ends
 // with the same exit code, and the browser's console stays silent.
 import assert from 'node:assert/strict';
-import { after, describe, it } from 'node:test';
-import { browserKinds, startBrowser } from './browsers.mjs';
+import { it } from 'node:test';
+import { inEachBrowser } from './each_browser.mjs';
 import { keyNames } from './key_names.mjs';
 import { keySessions } from './key_sessions.mjs';
 import { PageRun } from './page_run.mjs';
-import { nativeProgram, pageFolder } from './paths.mjs';
-import { serveFolder } from './served_folder.mjs';
+import { nativeProgram } from './paths.mjs';
 import { TmuxPane } from './tmux_pane.mjs';
-
-const served = await serveFolder(pageFolder);
-after(() => served.close());
 
 async function typeKeys(screen, step) {
     if (step.paste !== undefined) {
@@ -30,15 +26,22 @@ async function assertSameScreens(page, pane, when) {
     assert.deepEqual(await pane.rowsOnceEqual(rows), rows, `the screens differ ${when}`);
 }
 
-async function runSession(browserName, browser, session) {
+// The page's address settings for the session: its size, and its environment (?no87=).
+function pageQuery(columns, environment) {
+    const settings = new URLSearchParams({ cols: columns });
+    for (const [name, value] of Object.entries(environment)) {
+        settings.set(name.toLowerCase(), value);
+    }
+    return settings.toString();
+}
+
+async function runSession({ browserName, browser, address }, session) {
     const columns = session.columns ?? 80;
     const environment = session.environment ?? {};
-    const page = await PageRun.open(browserName, browser, served.address);
+    const page = await PageRun.open(browserName, browser, address);
     const pane = new TmuxPane(nativeProgram, columns, 25, environment);
     try {
-        const settings = { cols: columns, ...Object.fromEntries(
-            Object.entries(environment).map(([name, value]) => [name.toLowerCase(), value])) };
-        await page.go(new URLSearchParams(settings).toString());
+        await page.go(pageQuery(columns, environment));
         for (const step of session.steps) {
             for (const screen of [page, pane]) {
                 await screen.waitForText(step.waitFor);
@@ -53,7 +56,8 @@ async function runSession(browserName, browser, session) {
         await assertSameScreens(page, pane, 'at the end');
         assert.equal((await page.page()).exitCode, exitCode);
         assert.equal(exitCode, session.end.exitCode);
-        assert.ok((await page.rows()).some((row) => row.includes(session.end.shows)), session.end.shows);
+        const shown = await page.rows();
+        assert.ok(shown.some((row) => row.includes(session.end.shows)), session.end.shows);
         assert.deepEqual(page.problems, []);
     } finally {
         pane.close();
@@ -61,13 +65,6 @@ async function runSession(browserName, browser, session) {
     }
 }
 
-// Every browser is started before the first test, which the served folder must outlive.
-const browsers = await Promise.all(browserKinds.map(async (kind) => ({ kind, started: await startBrowser(kind) })));
-for (const { kind, started } of browsers) {
-    describe(`key sessions in ${kind.name}`, { skip: started.skip ?? false }, () => {
-        after(() => started.browser?.close());
-        for (const session of keySessions) {
-            it(session.name, () => runSession(kind.name, started.browser, session));
-        }
-    });
-}
+await inEachBrowser('key sessions', (browser) => {
+    for (const session of keySessions) it(session.name, () => runSession(browser, session));
+});

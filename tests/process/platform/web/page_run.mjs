@@ -44,7 +44,8 @@ export class PageRun {
     static async open(browserName, browser, address) {
         const tab = await browser.newPage();
         const run = new PageRun(browserName, tab, address);
-        tab.on('console', (message) => run.problems.push(`console ${message.type()}: ${message.text()}`));
+        tab.on('console', (message) =>
+            run.problems.push(`console ${message.type()}: ${message.text()}`));
         tab.on('pageerror', (error) => run.problems.push(`page error: ${error.message}`));
         tab.on('request', (request) => {
             if (!request.url().startsWith(address) && !request.url().startsWith('data:')) {

@@ -5,11 +5,10 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, describe, it } from 'node:test';
-import { browserKinds, startBrowser } from './browsers.mjs';
+import { after, it } from 'node:test';
+import { inEachBrowser } from './each_browser.mjs';
 import { PageRun } from './page_run.mjs';
-import { nativeProgram, pageFolder, sourceRoot } from './paths.mjs';
-import { serveFolder } from './served_folder.mjs';
+import { nativeProgram, sourceRoot } from './paths.mjs';
 
 const formats = fs
     .readFileSync(path.join(sourceRoot, 'tools/oracle-inputs.txt'), 'utf8')
@@ -21,7 +20,8 @@ const arithmetics = [
 ];
 
 function nativeRun(input, no87) {
-    const run = spawnSync(nativeProgram, [], { input, env: no87 === null ? {} : { NO87: no87 } });
+    const environment = no87 === null ? {} : { NO87: no87 };
+    const run = spawnSync(nativeProgram, [], { input, env: environment });
     return { output: run.stdout.toString('latin1'), exitCode: run.status };
 }
 
@@ -30,29 +30,21 @@ function query(input, no87) {
     return `input=${bytes}` + (no87 === null ? '' : `&no87=${no87}`);
 }
 
-const served = await serveFolder(pageFolder);
-after(() => served.close());
-const browsers = await Promise.all(browserKinds.map(async (kind) => ({ kind, started: await startBrowser(kind) })));
-
-for (const { kind, started } of browsers) {
-    describe(`redirected runs in ${kind.name}`, { skip: started.skip ?? false }, () => {
-        let page;
-        after(async () => {
-            await page?.close();
-            await started.browser?.close();
+await inEachBrowser('redirected runs', ({ browserName, browser, address }) => {
+    let page;
+    after(() => page?.close());
+    for (const { name, no87 } of arithmetics) {
+        it(`write what the Linux build writes, ${name}`, async () => {
+            page ??= await PageRun.open(browserName, browser, address);
+            for (const format of formats) {
+                const input = execFileSync('printf', ['--', format]);
+                await page.go(query(input, no87));
+                await page.waitForEnd();
+                const { output, exitCode } = await page.page();
+                const native = nativeRun(input, no87);
+                assert.deepEqual({ output, exitCode }, native, `the input ${format}`);
+            }
+            assert.deepEqual(page.problems, []);
         });
-        for (const { name, no87 } of arithmetics) {
-            it(`write what the Linux build writes, ${name}`, async () => {
-                page ??= await PageRun.open(kind.name, started.browser, served.address);
-                for (const format of formats) {
-                    const input = execFileSync('printf', ['--', format]);
-                    await page.go(query(input, no87));
-                    await page.waitForEnd();
-                    const { output, exitCode } = await page.page();
-                    assert.deepEqual({ output, exitCode }, nativeRun(input, no87), `the input ${format}`);
-                }
-                assert.deepEqual(page.problems, []);
-            });
-        }
-    });
-}
+    }
+});

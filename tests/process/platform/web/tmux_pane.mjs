@@ -58,12 +58,14 @@ export class TmuxPane {
         this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'arcsine-web-'));
         this.exitFile = path.join(this.folder, 'exit');
         const settings = Object.entries(environment).map(([name, value]) => `${name}='${value}' `);
+        const script = path.join(this.folder, 'run.sh');
         fs.writeFileSync(
-            path.join(this.folder, 'run.sh'),
-            `printf '\\033[H\\033[2J'; ${settings.join('')}${program}; echo $? > ${this.exitFile}.tmp; ` +
-                `mv ${this.exitFile}.tmp ${this.exitFile}; sleep infinity\n`,
+            script,
+            `printf '\\033[H\\033[2J'; ${settings.join('')}${program}; ` +
+                `echo $? > ${this.exitFile}.tmp; mv ${this.exitFile}.tmp ${this.exitFile}; ` +
+                'sleep infinity\n',
         );
-        this.tmux('new-session', '-d', '-x', String(columns), '-y', String(rows), `sh ${this.folder}/run.sh`);
+        this.tmux('new-session', '-d', '-x', String(columns), '-y', String(rows), `sh ${script}`);
     }
 
     tmux(...words) {
@@ -75,7 +77,8 @@ export class TmuxPane {
     }
 
     rows() {
-        return this.tmux('capture-pane', '-p').replace(/\n$/, '').split('\n').map((row) => row.trimEnd());
+        const pane = this.tmux('capture-pane', '-p').replace(/\n$/, '');
+        return pane.split('\n').map((row) => row.trimEnd());
     }
 
     waitForText(text) {
@@ -101,7 +104,10 @@ export class TmuxPane {
 
     // Each key is sent once the program has read the one before it.
     async sent(send) {
-        const read = () => Number(/rchar: (\d+)/.exec(fileText(`/proc/${this.program()}/io`))?.[1] ?? 0);
+        const read = () => {
+            const counts = fileText(`/proc/${this.program()}/io`);
+            return Number(/rchar: (\d+)/.exec(counts)?.[1] ?? 0);
+        };
         const before = read();
         send();
         await until(() => read() > before || fs.existsSync(this.exitFile), 'the key read');
