@@ -9,6 +9,7 @@
 # make web      the program in a web page, build-web/index.html (emscripten, npm)
 # make serve-web  serve build-web/ on localhost, port PORT (8026), and print the address
 # make dist-web   the page for any static host, build-web/arcsine-<version>-web.zip
+# make bench-web  the page's start, echo, idle and size figures in headless Chromium
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX := /usr/local
 DESTDIR :=
@@ -16,7 +17,7 @@ PORT ?= 8026
 
 # The legs of `make test`, each a target test-<leg> below. The cross legs build for another
 # machine and run there under emulation; `make test SKIP_CROSS=1` leaves them out.
-NATIVE_LEGS := folders format tables native sanitize libcxx valgrind debian emulators
+NATIVE_LEGS := folders format tables native sanitize libcxx valgrind debian emulators web
 CROSS_LEGS := aarch64 s390x riscv64 windows windows-console
 
 SKIPPING_CROSS := $(filter-out 0,$(SKIP_CROSS))
@@ -25,7 +26,7 @@ TEST_LEGS := $(NATIVE_LEGS) $(if $(SKIPPING_CROSS),,$(CROSS_LEGS))
 # The legs share build folders and build with $(JOBS) jobs each: one at a time.
 .NOTPARALLEL:
 
-.PHONY: all program run check install uninstall deb dist-windows web serve-web dist-web test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
+.PHONY: all program run check install uninstall deb dist-windows web serve-web dist-web bench-web test packages skip-cross $(addprefix test-,$(NATIVE_LEGS) $(CROSS_LEGS))
 
 all: program
 
@@ -146,6 +147,21 @@ test-emulators: packages
 	cmake --build build -j $(JOBS) --target arcsine process_tests
 	ARCSINE_REAL_TERMINALS=1 ctest --test-dir build -R '^Emulators/RealTerminals\.' \
 	    --output-on-failure
+
+# The page in headless Chromium and Firefox, Debian's, driven by puppeteer-core (installed from
+# the lock in $(WEB_TESTS)/; no browser is downloaded): the key sessions typed into the page and
+# into build/arcsine in tmux give the same screens, its redirected runs write the same bytes, and
+# bad input leaves it usable, with nothing in the browser's console. A browser that cannot
+# start is a skip that says why.
+WEB_TESTS := tests/process/platform/web
+$(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package.json $(WEB_TESTS)/package-lock.json
+	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
+
+test-web: packages program web $(WEB_TESTS)/node_modules/.package-lock.json
+	node --test --test-reporter=spec $(WEB_TESTS)/*.test.mjs
+
+bench-web: web $(WEB_TESTS)/node_modules/.package-lock.json
+	node bench/web_page.mjs
 
 # A cross build for the machine $(1) (its toolchain file cmake/$(1)-linux-gnu.cmake), with the
 # further CMake options $(2); and its program, under user-mode emulation, held to write exactly
