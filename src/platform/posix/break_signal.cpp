@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -12,19 +13,38 @@ namespace platform::posix {
 
 namespace {
 
-int wakeRead = -1, wakeWrite = -1;
+// The wake pipe is made by the first wait that needs it, not at the start: a run whose reads
+// never wait (a redirected input that is all there) makes none. The handler may run at any
+// point of the making; it writes only once the write end is published.
+int wakeRead = -1;
+std::atomic<int> wakeWrite{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 volatile std::sig_atomic_t breakPending = 0, breakFromSignal = 0;
 struct sigaction previous {};
-bool installed = false;
+bool installed = false, wakePipeTried = false;
 
 void onInterrupt(int signalNumber) {
     if (breakFromSignal == 0) endBySignal(signalNumber);
     const int savedErrno = errno;
     breakPending = 1;
-    if (wakeWrite >= 0) {
-        [[maybe_unused]] ssize_t written = ::write(wakeWrite, "", 1);
+    const int writeEnd = wakeWrite.load();
+    if (writeEnd >= 0) {
+        [[maybe_unused]] ssize_t written = ::write(writeEnd, "", 1);
     }
     errno = savedErrno;
+}
+
+// A break marked before the pipe was there is written into it at once, so that the wait that
+// asked for it sees the break.
+void makeWakePipe() {
+    wakePipeTried = true;
+    int pipeEnds[2];
+    if (!openFlaggedPipe(pipeEnds)) return;
+    wakeRead = pipeEnds[0];
+    wakeWrite.store(pipeEnds[1]);
+    if (breakPending != 0) {
+        [[maybe_unused]] ssize_t written = ::write(pipeEnds[1], "", 1);
+    }
 }
 
 void drainWakePipe() {
@@ -37,11 +57,6 @@ void drainWakePipe() {
 
 void installBreakSignal() {
     if (installed) return;
-    int pipeEnds[2];
-    if (openFlaggedPipe(pipeEnds)) {
-        wakeRead = pipeEnds[0];
-        wakeWrite = pipeEnds[1];
-    }
     breakPending = 0;
     breakFromSignal = 1;
     installed = true;
@@ -52,8 +67,9 @@ void removeBreakSignal() {
     if (!installed) return;
     sigaction(SIGINT, &previous, nullptr);
     installed = false;
-    const int readEnd = wakeRead, writeEnd = wakeWrite;
-    wakeRead = wakeWrite = -1;
+    const int readEnd = wakeRead, writeEnd = wakeWrite.exchange(-1);
+    wakeRead = -1;
+    wakePipeTried = false;
     if (readEnd >= 0) close(readEnd);
     if (writeEnd >= 0) close(writeEnd);
 }
@@ -70,6 +86,7 @@ bool takeBreak() {
 }
 
 int breakWakeFd() {
+    if (installed && !wakePipeTried) makeWakePipe();
     return wakeRead;
 }
 

@@ -18,7 +18,8 @@ void setBreakFromSignal(bool on);
 
 // Takes the pending break, if there is one.
 bool takeBreak();
-// Readable while a break is pending; -1 when there is no pipe.
+// Readable while a break is pending, for a wait; made at the first call. -1 when there is no
+// pipe.
 int breakWakeFd();
 
 }  // namespace platform::posix

@@ -60,15 +60,15 @@ StandardInput::Read StandardInput::refill() {
     }
 }
 
-// A byte already waiting is read at once; before a read that would wait the output goes out.
+// A byte already waiting is read at once; before a read that would wait the output goes out,
+// and the wait ends on a break too.
 StandardInput::Read StandardInput::readOneByte() {
-    const int wake = breakWakeFd();
-    pollfd waits[2] = {{0, POLLIN, 0}, {wake, POLLIN, 0}};
-    const nfds_t count = wake >= 0 ? 2 : 1;
-    int ready = poll(waits, count, 0);
+    pollfd waits[2] = {{0, POLLIN, 0}, {-1, POLLIN, 0}};
+    int ready = poll(waits, 1, 0);
     if (ready == 0) {
         beforeWait_();
-        ready = poll(waits, count, -1);
+        waits[1].fd = breakWakeFd();
+        ready = poll(waits, waits[1].fd >= 0 ? 2 : 1, -1);
     }
     if (ready < 0 || waits[0].revents == 0) return {Outcome::woken};
     std::uint8_t byte = 0;
