@@ -22,8 +22,8 @@ async function typeKeys(screen, step) {
 }
 
 async function assertSameScreens(page, pane, when) {
-    const rows = await page.rows();
-    assert.deepEqual(await pane.rowsOnceEqual(rows), rows, `the screens differ ${when}`);
+    const screen = await page.screen();
+    assert.deepEqual(await pane.screenOnceEqual(screen), screen, `the screens differ ${when}`);
 }
 
 // The page's address settings for the session: its size, and its environment (?no87=).

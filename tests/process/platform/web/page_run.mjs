@@ -81,6 +81,16 @@ export class PageRun {
         });
     }
 
+    // The rows and the cursor's row and column, from 0.
+    async screen() {
+        const rows = await this.rows();
+        const cursor = await this.tab.evaluate(() => {
+            const buffer = window.arcsine.terminal.buffer.active;
+            return [buffer.cursorY, buffer.cursorX];
+        });
+        return { rows, cursor };
+    }
+
     // The text on one line of the screen, a line the terminal wrapped counting as one.
     waitForText(text) {
         return this.until((wanted) => {

@@ -85,12 +85,18 @@ export class TmuxPane {
         return until(() => this.rows().some((row) => row.includes(text)), `the text "${text}"`);
     }
 
-    // The rows once they are those given: tmux shows the program's last bytes a moment after
+    // The rows and the cursor's row and column, from 0.
+    screen() {
+        const [row, column] = this.tmux('display', '-p', '#{cursor_y} #{cursor_x}').split(' ');
+        return { rows: this.rows(), cursor: [Number(row), Number(column)] };
+    }
+
+    // The screen once it is the one given: tmux shows the program's last bytes a moment after
     // the program has written them.
-    async rowsOnceEqual(rows) {
-        const same = () => JSON.stringify(this.rows()) === JSON.stringify(rows);
+    async screenOnceEqual(screen) {
+        const same = () => JSON.stringify(this.screen()) === JSON.stringify(screen);
         await until(same, 'the same screen').catch(() => {});
-        return this.rows();
+        return this.screen();
     }
 
     program() {
