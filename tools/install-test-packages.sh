@@ -10,7 +10,7 @@ need() { groups+=("$*"); }
 cross() { [ -n "${SKIP_CROSS:-}" ] || groups+=("$*"); }
 
 need build       cmake make g++
-need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux hyperfine ncurses-term expect
+need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux hyperfine ncurses-term expect screen python3-pexpect
 need packaging   dpkg-dev groff-base lintian
 need format      clang-format
 need tables      g++ libmpfr-dev libgmp-dev clang-format
@@ -21,7 +21,7 @@ need valgrind    valgrind
 # npm package would conflict with: that one is needed only where no npm command exists.
 need web         emscripten nodejs node-acorn chromium firefox-esr $(command -v npm >/dev/null || echo npm)
 need debian      debhelper autopkgtest dpkg-dev lintian git libgtest-dev libmpfr-dev libgmp-dev
-need emulators   xvfb xdotool xterm rxvt-unicode mlterm stterm xfce4-terminal dbus-daemon alacritty kitty
+need emulators   xvfb xdotool xterm rxvt-unicode mlterm stterm xfce4-terminal dbus-daemon alacritty kitty pterm konsole qterminal zutty eterm xfonts-base
 cross aarch64    g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 cross s390x      g++-s390x-linux-gnu qemu-user libgtest-dev:s390x
 cross riscv64    g++-riscv64-linux-gnu qemu-user

@@ -43,7 +43,7 @@ const std::string hit = "Hit any key to return to system";
 TEST(TerminalRun, TheProgramInATerminalEmulator) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string title = "Calculate the arcsine(x)", request = "PRESS ANY KEY TO CONTINUE";
-    const TerminalCase cases[] = {
+    std::vector<TerminalCase> cases = {
         {"a typical run",
          {{"Input x?", "0.5 Enter"}, {request, "k"}},
          {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}},
@@ -61,13 +61,9 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         {"the final wait ended by an arrow key",
          {{"Input x?", "1 Enter"}, {request, "Up"}},
          {title, "Input x? 1", "The arcsine( 1 )= 1.570796326794897", "", request}},
-        // The keypad: Enter ends the number; without NumLock its point is Delete and its 4 Left.
         {"a number ended with the keypad's Enter",
          {{"Input x?", "0.5 KPEnter"}, {request, "k"}},
          {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}},
-        {"the keypad's keys without NumLock",
-         {{"Input x?", "0.75 KP4 KP. KPEnter"}, {request, "k"}},
-         {title, "Input x? 0.7", "The arcsine( .7 )= .775397496610753", "", request}},
         // The value of NO87 is shown as its characters; a byte that forms none as its glyph.
         {"the NO87 value in UTF-8",
          {{"Input x?", "0.5 Enter"}, {request, "k"}},
@@ -75,6 +71,21 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
           request},
          "NO87=\"$(printf '\\303\\251t\\303\\251 \\351')\""},
     };
+    // Fixed: the keypad's Enter did nothing where the keypad was left in its normal mode, in
+    // which tmux and GNU screen send LF for it.
+    // GNU screen in the pane, with a socket folder of its own, removed after it.
+    const std::string screen =
+        "sh -c 'export SCREENDIR=$(mktemp -d); screen -q -c /dev/null \"$@\"; status=$?; "
+        "rm -r \"$SCREENDIR\"; exit $status' screen ";
+    for (const std::string& environment : std::vector<std::string>{
+             "TERM=linux", "TERM=vt220", "TERM=ansi", "TERM=dumb", "TERM=no-such-terminal",
+             "env -u TERM", screen + "env TERM=screen", screen + "env TERM=linux"}) {
+        cases.push_back(
+            {"the keypad alone under " + environment,
+             {{"Input x?", "KP- KP. KP5 KPEnter"}, {request, "k"}},
+             {title, "Input x? -.5", "The arcsine(-.5 )=-.5235987755982989", "", request},
+             environment});
+    }
     for (const TerminalCase& c : cases) {
         SCOPED_TRACE(c.name);
         Tmux tmux;

@@ -85,6 +85,7 @@ class Child {
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
+    pid_t pid() const { return pid_; }
     bool running() {
         if (pid_ <= 0 || exited_) return false;
         exited_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
@@ -303,10 +304,18 @@ struct Terminal {
     std::string name;
     std::string command;  // the terminal's own, which must be installed
     std::vector<std::string> start;
+    // No title option: the window is found by the terminal's process. The title follows the
+    // option, after its prefix.
     std::string titleOption, commandOption;  // no command option: the command follows
     std::set<std::string> leftOut;
     std::string whyLeftOut;
+    std::string titlePrefix = {};
 };
+
+// The Qt terminals draw with OpenGL, which the virtual server has only in software.
+std::vector<std::string> qtTerminal(const std::string& command) {
+    return {"env", "QT_QPA_PLATFORM=xcb", "LIBGL_ALWAYS_SOFTWARE=1", command};
+}
 
 std::vector<std::string> withArguments(std::vector<std::string> front,
                                        const std::vector<std::string>& back) {
@@ -359,6 +368,37 @@ const std::vector<Terminal>& terminals() {
          "",
          {},
          ""},
+        {"pterm",
+         "pterm",
+         {"pterm"},
+         "-title",
+         "-e",
+         {"Control-Left", "Control-Right", "Shift-F1", "Shift-F12"},
+         "it sends the arrows' other form for Ctrl-Left and Ctrl-Right, and F11's and F12's "
+         "bytes for Shift-F1 and Shift-F12"},
+        {"konsole",
+         "konsole",
+         withArguments(qtTerminal("konsole"), {"--nofork"}),
+         "-p",
+         "-e",
+         {"Shift-F1"},
+         "it keeps Shift-F1 (What's This)",
+         "tabtitle="},
+        {"qterminal",
+         "qterminal",
+         qtTerminal("qterminal"),
+         "",
+         "-e",
+         {"F11"},
+         "it keeps F11 (full screen)"},
+        {"zutty", "zutty", {"zutty"}, "-title", "-e", {}, ""},
+        {"Eterm",
+         "Eterm",
+         {"Eterm"},
+         "-T",
+         "-e",
+         {"Shift-F1", "Shift-F12"},
+         "it sends F11's and F12's bytes for Shift-F1 and Shift-F12"},
     };
     return all;
 }
@@ -371,9 +411,13 @@ class TerminalWindow {
         : title_("arcsine-keys-" + std::to_string(getpid())),
           log_("/tmp/" + title_ + "-" + terminal.command + ".log") {
         std::vector<std::string> argv = withArguments({"env", "LC_ALL=C.UTF-8"}, terminal.start);
-        argv = withArguments(argv, {terminal.titleOption, title_});
+        if (!terminal.titleOption.empty()) {
+            argv = withArguments(argv, {terminal.titleOption, terminal.titlePrefix + title_});
+        }
+        search_ = terminal.titleOption.empty() ? "--pid " : "--name " + title_;
         if (!terminal.commandOption.empty()) argv.push_back(terminal.commandOption);
         child_ = std::make_unique<Child>(withArguments(argv, command), log_);
+        if (terminal.titleOption.empty()) search_ += std::to_string(child_->pid());
     }
     ~TerminalWindow() {
         child_.reset();
@@ -385,8 +429,7 @@ class TerminalWindow {
         std::string window;
         const bool shown = waitUntil(
             [&] {
-                window =
-                    commandOutput("xdotool search --onlyvisible --name " + title_ + " 2>/dev/null");
+                window = commandOutput("xdotool search --onlyvisible " + search_ + " 2>/dev/null");
                 return !window.empty() || !child_->running();
             },
             std::chrono::seconds(60));
@@ -404,6 +447,7 @@ class TerminalWindow {
   private:
     std::string title_;
     std::string log_;
+    std::string search_;  // xdotool's search options for the window
     std::unique_ptr<Child> child_;
 };
 
@@ -527,25 +571,56 @@ TEST_P(RealTerminals, DeliverThePcKeys) {
     check(keypadWithNumLock());
 }
 
+// A line typed into the program, and the number it must read. The key case it rests on is
+// left out with it where the terminal cannot send that key.
+struct ProgramLine {
+    std::string name;
+    std::string actions;
+    std::string line;
+    std::string restsOn;
+};
+
+std::vector<ProgramLine> programLines() {
+    std::string allDigits;
+    for (int digit : {kp0, kp1, kp2, kp3, kp4, kp5, kp6, kp7, kp8, kp9}) {
+        allDigits += keypad(digit) + " ";
+    }
+    return {
+        // 123, Left, Left, Delete, 9: 19; Home, Insert, 0 and the point: 0.19; End, then the
+        // keypad's 1 and Backspace; the keypad's Enter.
+        {"EditingKeys",
+         "key 1 2 3 Left Left Delete 9 Home Insert 0 period End key Num_Lock " + keypad(kp1) +
+             " key BackSpace " + keypad(kpEnter),
+         "0.19", ""},
+        // Fixed: pterm's keypad typed no digits, the Qt widget's 5 without NumLock typed an E.
+        {"KeypadAlone",
+         keypad(kpMinus) + " " + keypad(kp5) + " key Num_Lock " + keypad(kpPoint) + " " +
+             allDigits + keypad(kpEnter),
+         "-.0123456789", "Keypad5WithoutNumLock"},
+    };
+}
+
 // The program itself: a number typed with the editing keys and the keypad, ended with the
 // keypad's Enter, is the line the program reads.
 TEST_P(RealTerminals, TheProgramReadsALineEndedOnTheKeypad) {
-    const ScratchFile written("line");
-    const std::string& output = written.name;
-    TerminalWindow window(
-        GetParam(), {"sh", "-c", "exec \"$0\" > \"$1\"", testing_support::programPath(), output});
-    if (window.show().empty()) GTEST_SKIP() << window.whyNotShown();
-    ASSERT_TRUE(
-        waitUntil([&] { return fileContents(output).ends_with("? "); }, std::chrono::seconds(30)))
-        << fileContents(output);
-    // 123, Left, Left, Delete, 9: 19; Home, Insert, 0 and the point: 0.19; End, then the
-    // keypad's 1 and Backspace; the keypad's Enter.
-    press("key 1 2 3 Left Left Delete 9 Home Insert 0 period End key Num_Lock " + keypad(kp1) +
-          " key BackSpace " + keypad(kpEnter));
-    EXPECT_TRUE(waitUntil([&] { return fileContents(output).ends_with("CONTINUE\r\n"); },
-                          std::chrono::seconds(20)));
-    EXPECT_NE(fileContents(output).find("? 0.19\r\nThe arcsine( .19 )="), std::string::npos)
-        << fileContents(output);
+    for (const ProgramLine& typed : programLines()) {
+        SCOPED_TRACE(typed.name);
+        if (GetParam().leftOut.contains(typed.restsOn)) continue;
+        const ScratchFile written("line");
+        const std::string& output = written.name;
+        TerminalWindow window(GetParam(), {"sh", "-c", "exec \"$0\" > \"$1\"",
+                                           testing_support::programPath(), output});
+        if (window.show().empty()) GTEST_SKIP() << window.whyNotShown();
+        ASSERT_TRUE(waitUntil([&] { return fileContents(output).ends_with("? "); },
+                              std::chrono::seconds(30)))
+            << fileContents(output);
+        press(typed.actions);
+        EXPECT_TRUE(waitUntil([&] { return fileContents(output).ends_with("CONTINUE\r\n"); },
+                              std::chrono::seconds(20)));
+        EXPECT_NE(fileContents(output).find("? " + typed.line + "\r\nThe arcsine("),
+                  std::string::npos)
+            << fileContents(output);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Emulators, RealTerminals, ::testing::ValuesIn(terminals()),
