@@ -68,7 +68,6 @@ void checkEntry(const TerminfoEntry& entry, std::string_view bytes) {
             check(within(*text, bytes), "a capability lies outside the entry");
     }
     entry.hasExtendedString("kDC5");
-    keypadTransmitOfTerminfoEntry(entry);
 }
 
 struct Decoded {
@@ -110,7 +109,7 @@ void checkPositionReply(std::string_view typed) {
 }  // namespace
 
 // The choice byte: bit 0 a UTF-8 locale, bit 1 a late position reply expected, bit 2 Backspace
-// sends BS rather than DEL.
+// sends BS rather than DEL, bit 3 the terminal is st (its own key forms).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Input input = split({reinterpret_cast<const char*>(data), size});
     const TerminfoEntry entry(input.entry);
@@ -118,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeyDecoderOptions options;
     options.utf8 = (input.choice & 1) != 0;
     options.erase = (input.choice & 4) != 0 ? 0x08 : 0x7F;
+    options.kind = (input.choice & 8) != 0 ? TerminalKind::st : TerminalKind::other;
     options.described = keysOfTerminfoEntry(entry);
     const bool lateReply = (input.choice & 2) != 0;
     const Decoded whole = decode(options, lateReply, input.typed, nullptr);

@@ -42,9 +42,7 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
         const std::string bytes = terminfoEntry(environment);
         const terminal::TerminfoEntry entry(bytes);
         options.describedKeys = terminal::keysOfTerminfoEntry(entry);
-        options.keypadTransmit = terminal::keypadTransmitOfTerminfoEntry(entry);
-        // alacritty sends LF for the keypad's Enter, in transmit mode too.
-        options.lineFeedIsEnter = std::strncmp(term, "alacritty", 9) == 0;
+        options.kind = terminal::terminalKindOf(term);
         options.cursorShapes =
             terminal::cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }

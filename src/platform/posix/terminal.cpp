@@ -19,10 +19,8 @@
 //   CSI r                   the full screen as scroll region again, at the end
 //   BEL (07h)               the beep
 //   CAN (18h)               on the signal path only: ends a sequence the signal cut short
-//   smkx, rmkx              the keypad's transmit mode and back, as the terminfo entry gives
-//                           them, while the keyboard is read: the keys then send the strings
-//                           the entry lists (st's Insert and Delete, tmux's keypad Enter)
-// No colours, no alternate screen, no other modes. Cells are written as the glyphs of code page
+// No colours, no alternate screen, no other modes: the keypad is left in the mode it was found
+// in, whose keys the key table reads. Cells are written as the glyphs of code page
 // 437 in UTF-8 when the locale is UTF-8, else as the closest ASCII character.
 //
 // Fallbacks:
@@ -82,42 +80,21 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
       utf8_(options.utf8),
-      keypad_(options.keyboardRead ? std::move(options.keypadTransmit)
-                                   : terminal::KeypadTransmit{}),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
     if (active != nullptr) throw std::logic_error("one terminal at a time");
     keyboard_.emplace(
         input_,
-        terminal::KeyDecoderOptions{modes_.eraseCharacter(), options.utf8,
+        terminal::KeyDecoderOptions{modes_.eraseCharacter(), options.utf8, options.kind,
                                     std::move(options.describedKeys), [this] { screen_->beep(); }},
-        options.lineFeedIsEnter, [this] {
+        [this] {
             if (terminal::OutputBuffer* companion = companion_.load()) companion->flush();
             flush();
         });
     active = this;
     installTerminalSignals();
     modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
-    takeTypedAhead();
-    buffer_.append(keypad_.on);
-}
-
-// Async-signal-safe.
-void Terminal::writeKeypadMode(bool transmit) {
-    const std::string& sequence = transmit ? keypad_.on : keypad_.off;
-    output_.write(sequence.data(), sequence.size());
-}
-
-// The bytes already queued when the modes changed went through the modes found, which may have
-// turned the Enter key into LF. Counted after the change, so that none typed before it is
-// missed.
-void Terminal::takeTypedAhead() {
-    int queued = 0;
-    if (modes_.enterBecomesLineFeedAtStart() && ioctl(input_, FIONREAD, &queued) == 0 &&
-        queued > 0) {
-        keyboard_->typedAheadWithEnterAsLineFeed(static_cast<std::size_t>(queued));
-    }
 }
 
 // A terminal that takes no query, or does not answer in time, is taken to have its cursor at
@@ -154,7 +131,6 @@ void Terminal::restore() {
     flush();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
-    buffer_.append(keypad_.off);
     buffer_.flush();
     modes_.restore();
     restored_ = 1;
@@ -172,7 +148,6 @@ void Terminal::restoreFromSignal() {
     terminal->buffer_.flushFromSignal();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     terminal->output_.write(sequence, terminal->screen_->restoreSequence(sequence, true));
-    terminal->writeKeypadMode(false);
     terminal->modes_.restoreFromSignal();
 }
 
@@ -186,7 +161,6 @@ void Terminal::resumeFromSignal() {
     terminal->screen_->forgetCursor();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     terminal->output_.write(sequence, terminal->screen_->resumeSequence(sequence));
-    terminal->writeKeypadMode(true);
 }
 
 }  // namespace platform::posix

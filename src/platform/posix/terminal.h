@@ -26,11 +26,8 @@ struct TerminalOptions {
     // Whether the keys are read from this terminal. When they are not (standard input is
     // redirected) the signal keys keep sending their signals.
     bool keyboardRead = true;
-    terminal::DescribedKeys describedKeys;    // from the terminal's terminfo entry
-    terminal::KeypadTransmit keypadTransmit;  // from the entry too: used while the keyboard is read
-    // The terminal sends LF for the keypad's Enter in every mode, the same byte as Ctrl-J: LF
-    // is the Enter key there.
-    bool lineFeedIsEnter = false;
+    terminal::TerminalKind kind = terminal::TerminalKind::other;  // from its name
+    terminal::DescribedKeys describedKeys;  // from the terminal's terminfo entry
     terminal::CursorShapeControl cursorShapes = terminal::CursorShapeControl::none;
 };
 
@@ -91,16 +88,12 @@ class Terminal {
     static void resumeFromSignal();
 
   private:
-    void takeTypedAhead();
-    void writeKeypadMode(bool transmit);
-
     DescriptorSink output_;
     terminal::OutputBuffer buffer_;
     int input_;
     int owned_;
     const bool keyboardRead_;
     const bool utf8_;
-    const terminal::KeypadTransmit keypad_;  // empty when the keypad's mode is left alone
     ScreenSize size_;
     TerminalModes modes_;
     std::unique_ptr<terminal::ScreenOutput> screen_;

@@ -18,26 +18,8 @@
 namespace platform::posix {
 
 TerminalKeyboard::TerminalKeyboard(int input, terminal::KeyDecoderOptions options,
-                                   bool lineFeedIsEnter, std::function<void()> beforeWait)
-    : input_(input),
-      decoder_(std::move(options)),
-      beforeWait_(std::move(beforeWait)),
-      lineFeedIsEnter_(lineFeedIsEnter) {}
-
-// The first bytes typed ahead, or all of them where LF is the Enter key, have their LF read as
-// Enter.
-void TerminalKeyboard::take(std::string_view bytes) {
-    const std::size_t ahead =
-        std::min(lineFeedIsEnter_ ? bytes.size() : enterAsLineFeed_, bytes.size());
-    enterAsLineFeed_ -= std::min(enterAsLineFeed_, ahead);
-    if (ahead == 0) {
-        decoder_.feed(bytes, keys_);
-        return;
-    }
-    std::string typed(bytes);
-    std::replace(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(ahead), '\n', '\r');
-    decoder_.feed(typed, keys_);
-}
+                                   std::function<void()> beforeWait)
+    : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
 
 void TerminalKeyboard::takeBreak() {
     if (posix::takeBreak()) keys_.push_back(pc::ctrlBreak);
@@ -55,7 +37,7 @@ bool TerminalKeyboard::receive(int timeout) {
         char bytes[256];
         const ssize_t count = ::read(input_, bytes, sizeof bytes);
         if (count > 0) {
-            take({bytes, static_cast<std::size_t>(count)});
+            feed({bytes, static_cast<std::size_t>(count)});
         } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
             // The terminal is gone: the run ends as on a hang-up, even where SIGHUP is ignored,
             // since no key can come any more.
@@ -102,7 +84,6 @@ KeyRecord TerminalKeyboard::readKey() {
 void TerminalKeyboard::discardTypedKeys() {
     keys_.clear();
     decoder_.clear();
-    enterAsLineFeed_ = 0;
     tcflush(input_, TCIFLUSH);
     posix::takeBreak();
 }

@@ -16,18 +16,14 @@ class TerminalKeyboard {
   public:
     // beforeWait runs before every wait of a rest for a key: the output is written out first,
     // a beep the decoder gave included. A check without a rest writes nothing, so that
-    // type-ahead is drawn in few writes. lineFeedIsEnter: every LF the terminal sends is the Enter
-    // key.
-    TerminalKeyboard(int input, terminal::KeyDecoderOptions options, bool lineFeedIsEnter,
+    // type-ahead is drawn in few writes.
+    TerminalKeyboard(int input, terminal::KeyDecoderOptions options,
                      std::function<void()> beforeWait);
     TerminalKeyboard(const TerminalKeyboard&) = delete;
     TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
-    // Bytes the terminal sent before the keyboard was first asked.
-    void feed(std::string_view bytes) { take(bytes); }
-    // The next count bytes were typed ahead, under modes that turned the Enter key's CR into
-    // LF: a LF among them is Enter again.
-    void typedAheadWithEnterAsLineFeed(std::size_t count) { enterAsLineFeed_ = count; }
+    // Bytes the terminal sent, read or before the keyboard was first asked.
+    void feed(std::string_view bytes) { decoder_.feed(bytes, keys_); }
     void dropLateReply() { decoder_.dropLateReply(); }
 
     // Whether a key is waiting, resting at most that long for one (Platform::restUntilKey:
@@ -45,7 +41,6 @@ class TerminalKeyboard {
     static constexpr int characterWaitMilliseconds = 1000;
 
   private:
-    void take(std::string_view bytes);
     bool receive(int timeout);
     void takeBreak();
 
@@ -53,8 +48,6 @@ class TerminalKeyboard {
     terminal::KeyDecoder decoder_;
     std::function<void()> beforeWait_;
     std::deque<KeyRecord> keys_;
-    std::size_t enterAsLineFeed_ = 0;
-    const bool lineFeedIsEnter_;
 };
 
 }  // namespace platform::posix

@@ -18,10 +18,6 @@ class TerminalModes {
     TerminalModes& operator=(const TerminalModes&) = delete;
 
     bool signalsFromKeysAtStart() const { return (original_.c_lflag & ISIG) != 0; }
-    // Whether the modes found turn a typed CR, the Enter key, into LF.
-    bool enterBecomesLineFeedAtStart() const {
-        return (original_.c_iflag & (ICRNL | IGNCR)) == ICRNL;
-    }
     // The terminal's erase character, which Backspace sends.
     std::uint8_t eraseCharacter() const;
 

@@ -14,7 +14,20 @@ bool typedCharacter(const KeySequence& sequence) {
             static_cast<unsigned char>(sequence.bytes[0]) >= 0x80);
 }
 
+std::optional<KeyRecord> find(const KeyStrings& keys, std::string_view sequence) {
+    const auto found = keys.find(sequence);
+    if (found == keys.end()) return std::nullopt;
+    return found->second;
+}
+
 }  // namespace
+
+std::optional<KeyRecord> KeyDecoder::keyOf(const KeySequence& sequence) const {
+    if (auto key = quirkKey(options_.kind, sequence.bytes)) return key;
+    if (auto key = find(options_.described.named, sequence.bytes)) return key;
+    if (auto key = pcKey(sequence, options_.erase)) return key;
+    return find(options_.described.numbered, sequence.bytes);
+}
 
 void KeyDecoder::feed(std::string_view bytes, std::deque<KeyRecord>& keys) {
     held_.append(bytes);
@@ -47,13 +60,10 @@ void KeyDecoder::decode(bool final, std::deque<KeyRecord>& keys) {
             lateReplyExpected_ = false;
             continue;
         }
-        if (auto key = pcKey(sequence, options_.erase)) {
+        if (auto key = keyOf(sequence)) {
             keys.push_back(*key);
-        } else if (typedCharacter(sequence)) {
-            if (options_.untypable) options_.untypable();
-        } else if (auto described = options_.described.find(sequence.bytes);
-                   described != options_.described.end()) {
-            keys.push_back(described->second);
+        } else if (typedCharacter(sequence) && options_.untypable) {
+            options_.untypable();
         }
     }
     held_.erase(0, at);

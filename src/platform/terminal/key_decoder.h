@@ -1,15 +1,18 @@
 #pragma once
 // Terminal bytes to PC key records: sequences are split off by shape (key_sequence.h) and
-// named by the built-in tables (pc_keys.h) or, for sequences those do not know, by the
-// terminal's terminfo entry. An incomplete sequence is held until more bytes come or the wait
-// for them is over: a lone ESC is the Esc key only when nothing follows it quickly.
+// named, in this order, by the terminal's quirks (key_quirks.h), the keys its terminfo entry
+// names (terminfo_keys.h), the key table (pc_keys.h), and the entry's numbered function keys. An
+// incomplete sequence is held until more bytes come or the wait for them is over: a lone ESC is the
+// Esc key only when nothing follows it quickly.
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/terminal/key_quirks.h"
 #include "platform/terminal/key_sequence.h"
 #include "platform/terminal/terminfo_keys.h"
 
@@ -18,7 +21,8 @@ namespace platform::terminal {
 struct KeyDecoderOptions {
     std::uint8_t erase = 0x7F;  // the terminal's erase character: the Backspace key
     bool utf8 = true;           // the locale names UTF-8 (key_sequence.h)
-    // Sequences of the terminal's own description, for keys the tables do not know.
+    TerminalKind kind = TerminalKind::other;
+    // Sequences of the terminal's own description.
     DescribedKeys described;
     // Called for a typed character that code page 437 does not have, and for bytes that form no
     // character under a UTF-8 locale: the warning beep, as for a key without a meaning.
@@ -43,6 +47,7 @@ class KeyDecoder {
 
   private:
     void decode(bool final, std::deque<KeyRecord>& keys);
+    std::optional<KeyRecord> keyOf(const KeySequence& sequence) const;
 
     KeyDecoderOptions options_;
     std::string held_;

@@ -143,6 +143,12 @@ std::size_t scanEscape(std::string_view bytes, bool utf8, bool final, KeySequenc
             sequence.bytes = bytes.substr(0, 4);
             return 4;
         }
+        // The Qt terminal widget spells SS3 as ESC [ O (its keypad 5 without NumLock in
+        // transmit mode is ESC [ O E): read so, its final is never typed as a character.
+        if (second == '[' && bytes.size() > 2 && bytes[2] == 'O') {
+            if (bytes.size() == 3 && !final) return 0;
+            if (bytes.size() > 3) return scanControlSequence(bytes, 3, Kind::ss3, final, sequence);
+        }
         return scanControlSequence(bytes, 2, second == '[' ? Kind::csi : Kind::ss3, final,
                                    sequence);
     }

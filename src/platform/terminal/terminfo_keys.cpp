@@ -13,6 +13,8 @@ namespace {
 
 namespace scan = pc::scan;
 
+constexpr int kf13Index = 218;  // the first of the numbered function keys
+
 // Indexes of the key capabilities among the entry's strings, with the PC key of each. The
 // first capability of a sequence is the one kept.
 std::vector<std::pair<int, KeyRecord>> keyCapabilities() {
@@ -57,17 +59,10 @@ DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry) {
         const std::optional<std::string_view> sequence = entry.string(index);
         // Single bytes are ordinary keys; the erase character is taken from the terminal.
         if (sequence && sequence->size() > 1 && (*sequence)[0] == 0x1B) {
-            keys.emplace(*sequence, key);
+            (index >= kf13Index ? keys.numbered : keys.named).emplace(*sequence, key);
         }
     }
     return keys;
-}
-
-KeypadTransmit keypadTransmitOfTerminfoEntry(const TerminfoEntry& entry) {
-    const std::optional<std::string_view> on = entry.string(89);   // smkx
-    const std::optional<std::string_view> off = entry.string(88);  // rmkx
-    if (!on || !off || on->empty() || off->empty()) return {};
-    return {std::string(*on), std::string(*off)};
 }
 
 }  // namespace platform::terminal

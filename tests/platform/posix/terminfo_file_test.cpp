@@ -113,10 +113,10 @@ TEST(TerminfoFile, OnlyARegularFileOfAnEntrysSizeIsAnEntry) {
 TEST(TerminfoFile, TheKeysOfTheTerminalsEntry) {
     const char* environment[] = {"TERM=xterm", "HOME=/nonexistent", nullptr};
     const DescribedKeys keys = keysOfTerminfoEntry(TerminfoEntry(terminfoEntry(environment)));
-    if (keys.empty()) GTEST_SKIP() << "no xterm entry installed";
-    EXPECT_EQ(keys.at("\x1bOP"), (KeyRecord{scan::f1, 0}));
-    EXPECT_EQ(keys.at("\x1b[1;2P"), (KeyRecord{scan::shiftF1, 0}));
-    EXPECT_EQ(keys.at("\x1b[Z"), (KeyRecord{scan::tab, 0}));
+    if (keys.named.empty()) GTEST_SKIP() << "no xterm entry installed";
+    EXPECT_EQ(keys.named.at("\x1bOP"), (KeyRecord{scan::f1, 0}));
+    EXPECT_EQ(keys.numbered.at("\x1b[1;2P"), (KeyRecord{scan::shiftF1, 0}));
+    EXPECT_EQ(keys.named.at("\x1b[Z"), (KeyRecord{scan::tab, 0}));
     const char* unknown[] = {"TERM=../x/xterm", nullptr};
     EXPECT_TRUE(terminfoEntry(unknown).empty());
 }

@@ -50,6 +50,10 @@ std::vector<DecodeCase> decodeCases() {
         {"Letter", "plain", "a", {letterA}},
         {"CapitalDigitAndBlank", "plain", "A5 ", {capitalA, digit5, blank}},
         {"Enter", "plain", "\r", {enter}},
+        // Fixed: LF, which the keypad's Enter sends on tmux, screen and mosh and every script's
+        // sendline, was Ctrl-J and ended no line.
+        {"LineFeedIsEnter", "plain", "\n", {enter}},
+        {"AltLineFeedIsAltEnter", "plain", "\x1b\n", {{scan::enter, 0}}},
         {"DeleteIsBackspace", "plain", "\x7f", {backspace}},
         {"BackspaceIsBackspace", "plain", "\b", {backspace}},
         {"Tab", "plain", "\t", {tab}},
@@ -148,9 +152,8 @@ std::vector<DecodeCase> decodeCases() {
         // tmux and screen.
         {"KeysOnScreen", "screen", "\x1bOP\x1b[1~\x1b[4~\x1b[5~", {f1, home, end, pgUp}},
         {"KeysOnTmux", "tmux", "\x1b[1;5D\x1b[1;5C\x1bOH\x1bOF", {ctrlLeft, ctrlRight, home, end}},
-        // The keypad in transmit mode: the operators and Enter in every state of NumLock (xterm,
-        // VTE, rxvt, mlterm, tmux); the digit keys and the point without NumLock (rxvt, mlterm,
-        // st, tmux), as the PC keypad gives them then.
+        // The keypad's SS3 forms: the operators and Enter in every state of NumLock; the digit
+        // keys and the point without NumLock (Eterm and rxvt), as the PC keypad gives them then.
         {"KeypadOperatorsAndEnter",
          "keypad",
          "\x1bOM\x1bOk\x1bOm\x1bOj\x1bOo\x1bOX",
@@ -169,6 +172,12 @@ std::vector<DecodeCase> decodeCases() {
          "keypad",
          "\x1bO5x\x1b\x1bOw",
          {ctrlUp, KeyRecord{scan::altHome, 0}}},
+        // Fixed: the Qt widget's keypad 5, ESC [ O E, typed an E. Its ESC [ O is SS3.
+        {"QtWidgetKeypadFiveGivesNoKey", "qt", "1\x1b[OE2", {pc::typed('1'), pc::typed('2')}},
+        {"QtWidgetAltF1", "qt", "\x1b[O3P", {altF1}},
+        {"QtWidgetSpellingCutShort", "qt", "\x1b[O", {}},
+        // rxvt's and Eterm's forms with Ctrl.
+        {"CtrlHomeAndEndOnEterm", "rxvt", "\x1b[7^\x1b[8^\x1bOd", {ctrlHome, ctrlEnd, ctrlLeft}},
         // Unknown sequences are consumed whole and give no key.
         {"UnknownTildeSequence", "unknown", "\x1b[99~a", {letterA}},
         {"DeviceAttributesReply",
@@ -323,11 +332,27 @@ TEST(KeyDecoder, Utf8WhateverTheLocaleAndLatinOneForTheRest) {
     for (const auto& [bytes, keys] : cases) EXPECT_EQ(decodeAll(bytes, options), keys) << bytes;
 }
 
-TEST(KeyDecoder, DescribedSequencesAddToTheTables) {
+// The keys the entry names come before the table (a terminal whose F4 is ESC [ P, which xterm's
+// family sends for F1); its numbered function keys only add what the table lacks (the Linux
+// console's kf13, ESC [ 25 ~, is its Shift-F3).
+TEST(KeyDecoder, DescribedSequencesComeBeforeTheTableButNumberedAfter) {
     KeyDecoderOptions options;
-    options.described = {{"\x1b[[F", f6}, {"\x1b[A", {scan::altPageUp, 0}}};
-    // The tables know ESC [ A; the description only adds what they lack.
-    EXPECT_EQ(decodeAll("\x1b[[F\x1b[A", options), (std::vector<KeyRecord>{f6, up}));
+    options.described.named = {{"\x1b[P", f4}, {"\x1b[[F", f6}};
+    options.described.numbered = {{"\x1b[25~", shiftF1}, {"\x1b[99~", shiftF10}};
+    EXPECT_EQ(decodeAll("\x1b[P\x1b[[F\x1b[25~\x1b[99~", options),
+              (std::vector<KeyRecord>{f4, f6, shiftF3, shiftF10}));
+}
+
+// st outside transmit mode sends forms of its own for Insert, Delete and Ctrl-End; elsewhere ESC
+// [ P is F1 and the others no key.
+TEST(KeyDecoder, StsOwnFormsOnlyOnSt) {
+    const std::string bytes = "\x1b[4h\x1b[P\x1b[M\x1b[J";
+    KeyDecoderOptions options;
+    EXPECT_EQ(decodeAll(bytes, options), (std::vector<KeyRecord>{f1}));
+    options.kind = terminalKindOf("st-256color");
+    EXPECT_EQ(decodeAll(bytes, options),
+              (std::vector<KeyRecord>{ins, del, {scan::ctrlDelete, 0}, ctrlEnd}));
+    EXPECT_EQ(terminalKindOf("stterm"), TerminalKind::other);
 }
 
 }  // namespace

@@ -21,21 +21,22 @@ TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
                                                             {164, "\x1b[4~"},
                                                             {219, "\x1b[2;2R"},
                                                             {265, "\x1b[24;3~"}})));
-        const DescribedKeys expected = {{"\x1b[[A", {scan::f1, 0}},
-                                        {"\x1bOA", {scan::up, 0}},
-                                        {"\x1b[4~", {scan::end, 0}},
-                                        {"\x1b[2;2R", {scan::shiftF1 + 1, 0}},
-                                        {"\x1b[24;3~", {scan::altF12, 0}}};
-        EXPECT_EQ(keys, expected) << magic;
+        // The numbered function keys, from kf13 on, apart.
+        const KeyStrings named = {
+            {"\x1b[[A", {scan::f1, 0}}, {"\x1bOA", {scan::up, 0}}, {"\x1b[4~", {scan::end, 0}}};
+        const KeyStrings numbered = {{"\x1b[2;2R", {scan::shiftF1 + 1, 0}},
+                                     {"\x1b[24;3~", {scan::altF12, 0}}};
+        EXPECT_EQ(keys.named, named) << magic;
+        EXPECT_EQ(keys.numbered, numbered) << magic;
     }
 }
 
 TEST(TerminfoKeys, SomethingElseGivesNothing) {
-    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("")).empty());
-    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("not an entry at all")).empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("")).named.empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("not an entry at all")).named.empty());
     std::string cut = entry(0432, {{66, "\x1bOP"}});
     cut.resize(cut.size() - 3);
-    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry(cut)).empty());
+    EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry(cut)).named.empty());
 }
 
 }  // namespace

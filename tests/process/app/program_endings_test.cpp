@@ -279,14 +279,18 @@ KeypadModes keypadModesOf(const std::string& undisturbed) {
 }
 
 // What the signal path writes when it gives the terminal back: CAN, which ends a sequence cut
-// short, then control sequences only, the keypad's mode last.
+// short; the full screen as scroll region and the cursor placed again; the cursor's shape and
+// the cursor shown; the keypad's mode last.
 std::string giveBackPattern(const KeypadModes& keypad) {
-    return "\x18(\x1b\\[[0-9;? ]*[@-~])*" + quoted(keypad.off);
+    return "\x18(\x1b\\[r(\x1b\\[[0-9]+;[0-9]+H)?)?(\x1b\\[[0-9;? ]*[@-~]\x1b\\[\\?25h)?" +
+           quoted(keypad.off);
 }
 
-// After a continue: the scroll region, the hidden cursor and the keypad's mode again.
-std::string resumePattern(const KeypadModes& keypad) {
-    return "(\x1b\\[[0-9]+;[0-9]+r)?(\x1b\\[\\?25l)?" + quoted(keypad.on);
+// After a continue: the scroll region, the hidden cursor and the keypad's mode again; lazy,
+// the shortest of these that fits.
+std::string resumePattern(const KeypadModes& keypad, bool lazy) {
+    const std::string optional = lazy ? "??" : "?";
+    return "(\x1b\\[[0-9]+;[0-9]+r)" + optional + "(\x1b\\[\\?25l)" + optional + quoted(keypad.on);
 }
 
 // The bytes after a continue, where the cursor is placed anew once before the next output:
@@ -330,17 +334,22 @@ void expectStoppedBetween(const std::string& output, const std::string& undistur
     std::string pattern = "(";  // the give-back: the first group
     pattern += giveBackPattern(keypad);
     pattern += ")";
-    const std::regex stop(pattern + resumePattern(keypad));
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(output, match, stop)) << output;
-    const std::string before = match.prefix().str();
-    const std::string whileStopped = before + match[1].str();
-    EXPECT_TRUE(screenGivenBack(whileStopped)) << output;
-    EXPECT_TRUE(keypadGivenBack(whileStopped)) << output;
-    EXPECT_EQ(
-        before + withoutPlacementAnew(match.suffix().str(), undisturbed.substr(before.size())),
-        undisturbed)
-        << output;
+    // The resume may write nothing, and the run's next bytes may look like it: the bytes hold
+    // when they are the undisturbed run's with the resume read either way.
+    std::vector<std::string> readings;
+    for (const bool lazy : {false, true}) {
+        std::smatch match;
+        ASSERT_TRUE(
+            std::regex_search(output, match, std::regex(pattern + resumePattern(keypad, lazy))))
+            << output;
+        const std::string before = match.prefix().str();
+        const std::string whileStopped = before + match[1].str();
+        EXPECT_TRUE(screenGivenBack(whileStopped)) << output;
+        EXPECT_TRUE(keypadGivenBack(whileStopped)) << output;
+        readings.push_back(
+            before + withoutPlacementAnew(match.suffix().str(), undisturbed.substr(before.size())));
+    }
+    EXPECT_NE(std::find(readings.begin(), readings.end(), undisturbed), readings.end()) << output;
 }
 
 // Each text of the dialogue shows once at most.

@@ -73,18 +73,28 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
     };
     // Fixed: the keypad's Enter did nothing where the keypad was left in its normal mode, in
     // which tmux and GNU screen send LF for it.
-    // GNU screen in the pane, with a socket folder of its own, removed after it.
+    const std::string keypad = "KP- KP. KP5 KPEnter",
+                      result = "The arcsine(-.5 )=-.5235987755982989";
+    for (const std::string environment : {"TERM=linux", "TERM=vt220", "TERM=ansi", "TERM=dumb",
+                                          "TERM=no-such-terminal", "env -u TERM"}) {
+        cases.push_back({"the keypad alone under " + environment,
+                         {{"Input x?", keypad}, {request, "k"}},
+                         {title, "Input x? -.5", result, "", request},
+                         environment});
+    }
+    // GNU screen in the pane, with a socket folder of its own; its session and the folder go
+    // with the pane, whichever ends first. Its own screen is gone when it ends. It puts tmux's
+    // keypad into transmit mode, whose digits are then the keys without NumLock: the digits are
+    // typed on the main keys.
     const std::string screen =
-        "sh -c 'export SCREENDIR=$(mktemp -d); screen -q -c /dev/null \"$@\"; status=$?; "
-        "rm -r \"$SCREENDIR\"; exit $status' screen ";
-    for (const std::string& environment : std::vector<std::string>{
-             "TERM=linux", "TERM=vt220", "TERM=ansi", "TERM=dumb", "TERM=no-such-terminal",
-             "env -u TERM", screen + "env TERM=screen", screen + "env TERM=linux"}) {
-        cases.push_back(
-            {"the keypad alone under " + environment,
-             {{"Input x?", "KP- KP. KP5 KPEnter"}, {request, "k"}},
-             {title, "Input x? -.5", "The arcsine(-.5 )=-.5235987755982989", "", request},
-             environment});
+        "sh -c 'export SCREENDIR=$(mktemp -d); "
+        "trap \"screen -X quit >/dev/null 2>&1; rm -rf $SCREENDIR\" EXIT; trap \"exit 129\" HUP; "
+        "screen -q -c /dev/null \"$@\"' screen env ";
+    for (const std::string term : {"TERM=screen", "TERM=linux"}) {
+        cases.push_back({"the keypad alone in GNU screen under " + term,
+                         {{"Input x?", "KP- . 5 KPEnter"}, {result, "k"}},
+                         {"[screen is terminating]"},
+                         screen + term});
     }
     for (const TerminalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,11 +48,13 @@ bool Tmux::waitFor(const std::string& text) {
     return waitUntil([&] { return pane().find(text) != std::string::npos; });
 }
 
-// The pane runs a shell, and the shell the program.
+// The pane runs a shell, and the shell the program, maybe through a multiplexer: the program
+// is the last of the line of children.
 bool Tmux::waitForKeyWait() {
     const pid_t shell = std::atoi(run("display -p '#{pane_pid}'").c_str());
     return waitUntil([&] {
-        const pid_t program = childOf(shell);
+        pid_t program = 0;
+        for (pid_t child = childOf(shell); child != 0; child = childOf(child)) program = child;
         return program != 0 && waitsForInputWithoutLimit(program);
     });
 }

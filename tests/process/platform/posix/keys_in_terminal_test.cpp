@@ -123,15 +123,12 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
         {"C-t", pc::withControl('t')},
         {"-l é", {0, 0x82}},
         {"-l α", {0, 0xE0}},
-        // The keypad: the run puts it into transmit mode, in which tmux sends its digit keys and
-        // point as a terminal does with NumLock off, and its operators as they are.
-        {"KP7", {scan::home, 0}},
-        {"KP1", {scan::end, 0}},
-        {"KP0", {scan::insert, 0}},
-        {"KP.", {scan::del, 0}},
-        {"KP4", {scan::left, 0}},
-        {"KP8", {scan::up, 0}},
-        {"KP9", {scan::pageUp, 0}},
+        // The keypad, left in the mode it was found in: tmux sends its keys as a terminal does
+        // with NumLock on, and its Enter as LF.
+        {"KP7", pc::typed('7')},
+        {"KP1", pc::typed('1')},
+        {"KP0", pc::typed('0')},
+        {"KP.", pc::typed('.')},
         {"KP+", pc::typed('+')},
         {"KP-", pc::typed('-')},
         {"KP*", pc::typed('*')},

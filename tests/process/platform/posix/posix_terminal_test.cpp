@@ -21,9 +21,6 @@ namespace {
 
 using posix::PosixPlatform;
 
-// xterm's keypad transmit mode, on while the run reads the keyboard.
-const std::string keypadOn = "\x1b[?1h\x1b=", keypadOff = "\x1b[?1l\x1b>";
-
 std::string positionText(CursorPosition position) {
     std::string text = std::to_string(position.row);
     text += ',';
@@ -43,7 +40,8 @@ TEST(PosixTerminal, CellsAreWrittenWithFewMovesAndTheirGlyphs) {
         return start;
     });
     EXPECT_EQ(result.report, "5,1");
-    EXPECT_EQ(result.output, keypadOn + "\x1b[6nAB\x1b[7;3H\u263a\u00e9" + keypadOff);
+    // Nothing but the query and the cells: the keypad is left in the mode it was found in.
+    EXPECT_EQ(result.output, "\x1b[6nAB\x1b[7;3H\u263a\u00e9");
     EXPECT_TRUE(WIFEXITED(result.status));
     EXPECT_TRUE(sameModes(result.before, result.after));
 }
@@ -61,14 +59,12 @@ TEST(PosixTerminal, ScrollRegionClearShapesAndTheEnd) {
         return std::string();
     });
     EXPECT_EQ(result.output,
-              keypadOn +
-                  "\x1b[6n"
-                  "\x1b[1;24r\x1b[24;1H\n"      // the window scrolls inside its region
-                  "\x1b[?25l\x1b[1 q\x1b[?25h"  // hidden, then a block
-                  "\x1b[1;1H\x1b[2K\x1b[2;1H\x1b[2K\a"
-                  "\x1b[3;1H"                           // the cursor where it was asked for
-                  "\x1b[r\x1b[3;1H\x1b[0 q\x1b[?25h" +  // the terminal given back
-                  keypadOff);
+              "\x1b[6n"
+              "\x1b[1;24r\x1b[24;1H\n"      // the window scrolls inside its region
+              "\x1b[?25l\x1b[1 q\x1b[?25h"  // hidden, then a block
+              "\x1b[1;1H\x1b[2K\x1b[2;1H\x1b[2K\a"
+              "\x1b[3;1H"                           // the cursor where it was asked for
+              "\x1b[r\x1b[3;1H\x1b[0 q\x1b[?25h");  // the terminal given back
     EXPECT_TRUE(sameModes(result.before, result.after));
 }
 
@@ -78,12 +74,11 @@ TEST(PosixTerminal, CursorShapesAsTheTerminalTakesThem) {
     struct ShapeCase {
         std::vector<std::string> environment;
         std::string underline, halfBlock, restored;
-        std::string on = keypadOn, off = keypadOff;  // the keypad's modes
     };
     const ShapeCase cases[] = {
         {{"TERM=xterm", "TMUX"}, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
         {{"TERM=screen", "TMUX=/tmp/tmux-0/default,1,0"}, "\x1b[3 q", "\x1b[1 q", "\x1b[0 q"},
-        {{"TERM=linux", "TMUX"}, "\x1b[?2c", "\x1b[?4c", "\x1b[?0c", "", ""},
+        {{"TERM=linux", "TMUX"}, "\x1b[?2c", "\x1b[?4c", "\x1b[?0c"},
         {{"TERM=screen", "TMUX"}, "", "", ""},
         {{"TERM=vt100", "TMUX"}, "", "", ""},
     };
@@ -100,8 +95,8 @@ TEST(PosixTerminal, CursorShapesAsTheTerminalTakesThem) {
             platform.setCursorShape(halfBlockCursor);
             return std::string();
         });
-        EXPECT_EQ(result.output, c.on + "\x1b[6n\x1b[?25l" + c.underline + "\x1b[?25h" +
-                                     c.halfBlock + c.restored + "\x1b[?25h" + c.off);
+        EXPECT_EQ(result.output, "\x1b[6n\x1b[?25l" + c.underline + "\x1b[?25h" + c.halfBlock +
+                                     c.restored + "\x1b[?25h");
         EXPECT_TRUE(sameModes(result.before, result.after));
     }
 }
@@ -210,8 +205,7 @@ TEST(PosixTerminal, ModesAreRawDuringTheRunAndGivenBackAtEveryEnd) {
         EXPECT_EQ(WTERMSIG(result.status), signalNumber);
         EXPECT_EQ(result.report, "");
         // The teletype text leaves the cursor after it, and the end gives it back there.
-        EXPECT_TRUE(
-            result.output.ends_with("ready\x18\x1b[r\x1b[5;6H\x1b[0 q\x1b[?25h" + keypadOff))
+        EXPECT_TRUE(result.output.ends_with("ready\x18\x1b[r\x1b[5;6H\x1b[0 q\x1b[?25h"))
             << result.output;
         EXPECT_TRUE(sameModes(result.before, result.after));
     }
@@ -224,7 +218,7 @@ TEST(PosixTerminal, ModesAreRawDuringTheRunAndGivenBackAtEveryEnd) {
     });
     ASSERT_TRUE(WIFEXITED(result.status));
     EXPECT_EQ(WEXITSTATUS(result.status), 3);
-    EXPECT_TRUE(result.output.ends_with("\x1b[?25l\x1b[0 q\x1b[?25h" + keypadOff)) << result.output;
+    EXPECT_TRUE(result.output.ends_with("\x1b[?25l\x1b[0 q\x1b[?25h")) << result.output;
     EXPECT_TRUE(sameModes(result.before, result.after));
 }
 
@@ -240,8 +234,7 @@ TEST(PosixTerminal, ContinueAfterAStopTakesTheRunsModeAgain) {
             tcsetattr(slave, TCSANOW, &cooked);
             kill(pid, SIGCONT);
             stage = 1;
-        } else if (stage == 1 &&
-                   output.find("\x1b[1;24r\x1b[?25l" + keypadOn) != std::string::npos) {
+        } else if (stage == 1 && output.find("\x1b[1;24r\x1b[?25l") != std::string::npos) {
             tcgetattr(slave, &afterContinue);
             kill(pid, SIGTERM);
             stage = 2;

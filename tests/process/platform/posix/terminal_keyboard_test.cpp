@@ -64,8 +64,9 @@ TEST(TerminalKeyboard, EscAloneAfterTheWaitAndSequencesAsKeys) {
 }
 
 // Keys typed before the run changed the modes went through the modes found, whose ICRNL made
-// Enter a LF: read as typed, it is Enter again. A LF typed later is Ctrl-J.
-TEST(TerminalKeyboard, EnterTypedAheadIsEnter) {
+// Enter a LF; a LF typed later is what the keypad's Enter sends on many terminals: both are
+// Enter.
+TEST(TerminalKeyboard, LineFeedIsEnter) {
     PtyRun run;
     run.typedBeforeStart = "7\r";
     run.typing = [typed = false](const std::string& output) mutable {
@@ -74,7 +75,7 @@ TEST(TerminalKeyboard, EnterTypedAheadIsEnter) {
         return std::string("\n");
     };
     const PtyResult result = runOnPty(run, readKeys(3));
-    EXPECT_EQ(result.report, "8:55 28:13 36:10 ");
+    EXPECT_EQ(result.report, "8:55 28:13 28:13 ");
 }
 
 // The C locale, or none at all, names no encoding: typed UTF-8 is read as UTF-8 all the same,
@@ -165,43 +166,33 @@ TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
     EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
 }
 
-// Terminals whose keys send other strings outside the keypad's transmit mode than the strings
-// their terminfo entry lists: each key is typed as the terminal would send it in the mode the
-// run has set, once the run waits for it.
-TEST(TerminalKeyboard, KeysAsTheTerminalSendsThemInTheModeTheRunSets) {
-    struct TerminalKey {
-        std::string transmitting, otherwise;  // what the terminal sends in each mode
-        std::string expected;                 // the PC key
-    };
-    const std::pair<std::string, std::vector<TerminalKey>> cases[] = {
-        // Insert and Delete.
-        {"TERM=st-256color", {{"\x1b[2~", "\x1b[4h", "82:0 "}, {"\x1b[3~", "\x1b[P", "83:0 "}}},
-        // The keypad's Enter.
-        {"TERM=screen", {{"\x1bOM", "\n", "28:13 "}}},
-        {"TERM=alacritty", {{"\n", "\n", "28:13 "}}},
+// The keypad is left in the mode it was found in, and the keys are read as the terminals send
+// them there: st's own Insert and Delete, tmux's and alacritty's LF for the keypad's Enter.
+TEST(TerminalKeyboard, KeysAsTheTerminalSendsThemWithTheKeypadLeftAlone) {
+    const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
+        {"TERM=st-256color", {{"\x1b[4h", "82:0 "}, {"\x1b[P", "83:0 "}}},
+        {"TERM=screen", {{"\n", "28:13 "}}},
+        {"TERM=alacritty", {{"\n", "28:13 "}}},
     };
     for (const char* term : {"TERM=st-256color", "TERM=screen"}) {
         const char* environment[] = {term, nullptr};
         if (posix::terminfoEntry(environment).empty()) GTEST_SKIP() << "no entry for " << term;
     }
-    for (const auto& terminalCase : cases) {
-        const std::string& term = terminalCase.first;
-        const std::vector<TerminalKey>& keys = terminalCase.second;
+    for (const auto& [term, keys] : cases) {
         PtyRun run;
         run.environment = {term, "LANG=C.UTF-8"};
-        run.typing = [&keys, next = std::size_t{0}](const std::string& output) mutable {
-            if (next >= keys.size() ||
-                output.find("ready" + std::to_string(next)) == std::string::npos) {
-                return std::string();
-            }
-            const TerminalKey& key = keys[next++];
-            return keypadGivenBack(output) ? key.otherwise : key.transmitting;
-        };
-        const PtyResult result = runOnPty(run, readKeys(static_cast<int>(keys.size())));
+        std::vector<std::string> typed;
         std::string expected;
-        for (const TerminalKey& key : keys) expected += key.expected;
+        for (const auto& [bytes, key] : keys) {
+            typed.push_back(bytes);
+            expected += key;
+        }
+        run.typing = typeInTurn(typed);
+        const PtyResult result = runOnPty(run, readKeys(static_cast<int>(keys.size())));
         EXPECT_EQ(result.report, expected) << term;
-        EXPECT_TRUE(keypadGivenBack(result.output)) << term;  // left at the end
+        // Neither the keypad's transmit mode nor the cursor keys' application mode.
+        EXPECT_EQ(result.output.find("\x1b="), std::string::npos) << term;
+        EXPECT_EQ(result.output.find("\x1b[?1h"), std::string::npos) << term;
     }
 }
 
