@@ -70,13 +70,25 @@ char asciiGlyph(std::uint8_t code) {
     return asciiGlyphs[code];
 }
 
-std::optional<std::uint8_t> codeForTypedCharacter(char32_t point) {
-    for (int code = 0x80; code <= 0xFF; ++code) {
+namespace {
+
+std::optional<std::uint8_t> codeFrom(int first, char32_t point) {
+    for (int code = first; code <= 0xFF; ++code) {
         if (codePoints[static_cast<std::size_t>(code)] == point) {
             return static_cast<std::uint8_t>(code);
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> codeForTypedCharacter(char32_t point) {
+    return codeFrom(0x80, point);
+}
+
+std::optional<std::uint8_t> codeShowing(char32_t point) {
+    return codeFrom(0x01, point);
 }
 
 }  // namespace platform

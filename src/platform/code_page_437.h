@@ -17,5 +17,8 @@ char asciiGlyph(std::uint8_t code);
 // The code 80h..FFh whose glyph is the typed character. The glyphs of the control codes are
 // left out: typing a note sign must not end a line.
 std::optional<std::uint8_t> codeForTypedCharacter(char32_t point);
+// The code 01h..FFh whose glyph is the character, the glyphs of the control codes included: for
+// text that is shown, not typed.
+std::optional<std::uint8_t> codeShowing(char32_t point);
 
 }  // namespace platform

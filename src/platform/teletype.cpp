@@ -18,6 +18,14 @@ CursorPosition nextRow(Platform& screen, CursorPosition cursor) {
     return cursor;
 }
 
+CursorPosition writeGlyph(Platform& screen, CursorPosition cursor, std::uint8_t code) {
+    const int columns = screen.screenSize().columns;
+    screen.storeCell({cursor.row, std::min(cursor.column, columns)}, code, teletypeAttribute);
+    if (++cursor.column <= columns) return cursor;
+    cursor.column = 1;
+    return nextRow(screen, cursor);
+}
+
 CursorPosition writeCharacter(Platform& screen, CursorPosition cursor, std::uint8_t character) {
     switch (character) {
         case 0x07:
@@ -31,25 +39,28 @@ CursorPosition writeCharacter(Platform& screen, CursorPosition cursor, std::uint
             return cursor;
         case 0x0A:
             return nextRow(screen, cursor);
-        default: {
-            const int columns = screen.screenSize().columns;
-            screen.storeCell({cursor.row, std::min(cursor.column, columns)}, character,
-                             teletypeAttribute);
-            if (++cursor.column <= columns) return cursor;
-            cursor.column = 1;
-            return nextRow(screen, cursor);
-        }
+        default:
+            return writeGlyph(screen, cursor, character);
     }
+}
+
+template <typename Write>
+void writeAll(Platform& screen, std::string_view characters, Write write) {
+    CursorPosition cursor = screen.cursorPosition();
+    for (char character : characters) {
+        cursor = write(screen, cursor, static_cast<std::uint8_t>(character));
+    }
+    screen.setCursorPosition(cursor);
 }
 
 }  // namespace
 
 void teletypeWrite(Platform& screen, std::string_view characters) {
-    CursorPosition cursor = screen.cursorPosition();
-    for (char character : characters) {
-        cursor = writeCharacter(screen, cursor, static_cast<std::uint8_t>(character));
-    }
-    screen.setCursorPosition(cursor);
+    writeAll(screen, characters, writeCharacter);
+}
+
+void teletypeWriteGlyphs(Platform& screen, std::string_view codes) {
+    writeAll(screen, codes, writeGlyph);
 }
 
 }  // namespace platform

@@ -11,5 +11,8 @@ namespace platform {
 
 // Writes the characters from the screen's cursor on and leaves the cursor after them.
 void teletypeWrite(Platform& screen, std::string_view characters);
+// The same with every code shown as its glyph, those of the controls (bell, backspace, line
+// feed, carriage return) included.
+void teletypeWriteGlyphs(Platform& screen, std::string_view codes);
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_file.h"
+#include "platform/teletype.h"
 #include "platform/terminal/locale_text.h"
 #include "platform/terminal/terminfo_entry.h"
 
@@ -215,8 +216,14 @@ void PosixPlatform::writeRedirectedOutput(std::string_view bytes) {
 
 // Standard output decides where the text goes; only the terminal reads it as characters.
 void PosixPlatform::writeEnvironmentText(std::string_view text) {
-    writeStandardOutput(outputIsTerminal_ ? terminal::codePageText(text, terminal_->utf8())
-                                          : std::string(text));
+    if (!outputIsTerminal_) {
+        writeRedirectedOutput(text);
+        return;
+    }
+    for (const terminal::ShownCharacter shown : terminal::codePageText(text, terminal_->utf8())) {
+        const char code = static_cast<char>(shown.code);
+        (shown.glyph ? teletypeWriteGlyphs : teletypeWrite)(*this, {&code, 1});
+    }
 }
 
 void PosixPlatform::setBreakChecking(bool on) {

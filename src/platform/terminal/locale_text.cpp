@@ -5,27 +5,36 @@
 
 namespace platform::terminal {
 
-std::string codePageText(std::string_view text, bool utf8) {
-    std::string codes;
+namespace {
+
+bool isControl(std::uint8_t code) {
+    return code < 0x20 || code == 0x7F;
+}
+
+}  // namespace
+
+std::vector<ShownCharacter> codePageText(std::string_view text, bool utf8) {
+    std::vector<ShownCharacter> shown;
     while (!text.empty()) {
+        const auto first = static_cast<std::uint8_t>(text[0]);
         std::size_t length = 1;
-        if (static_cast<unsigned char>(text[0]) < 0x80) {
-            codes += text[0];
+        if (first < 0x80) {
+            shown.push_back({first, false});
         } else {
             KeySequence sequence;
             length = scanKeySequence(text, utf8, true, sequence);
-            const auto code = sequence.kind == KeySequence::Kind::character
-                                  ? codeForTypedCharacter(sequence.point)
-                                  : std::nullopt;
-            if (code) {
-                codes += static_cast<char>(*code);
+            if (sequence.kind != KeySequence::Kind::character) {
+                for (char byte : text.substr(0, length))
+                    shown.push_back({static_cast<std::uint8_t>(byte), false});
+            } else if (const auto code = codeShowing(sequence.point)) {
+                shown.push_back({*code, isControl(*code)});
             } else {
-                codes += text.substr(0, length);
+                shown.push_back({'?', false});
             }
         }
         text.remove_prefix(length);
     }
-    return codes;
+    return shown;
 }
 
 }  // namespace platform::terminal

@@ -3,13 +3,22 @@
 // shows PC character codes. The text's characters are taken as typed characters are read
 // (key_sequence.h) and put through code page 437.
 
-#include <string>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace platform::terminal {
 
-// Each character that code page 437 has becomes its code; a byte that is no character, and the
-// bytes of a character the code page lacks, stay as they are, shown as their glyphs.
-std::string codePageText(std::string_view text, bool utf8);
+struct ShownCharacter {
+    std::uint8_t code;
+    // The character is the glyph of a control code: shown as that glyph, never as the control
+    // (a note sign is no carriage return).
+    bool glyph;
+};
+
+// ASCII stays as it is, controls included. Each other character that code page 437 shows, the
+// glyphs of its control codes included, becomes its code; one the code page lacks is '?'. A
+// byte that is no character stays as it is, shown as its glyph.
+std::vector<ShownCharacter> codePageText(std::string_view text, bool utf8);
 
 }  // namespace platform::terminal

@@ -70,6 +70,13 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
          {"\u00e9t\u00e9 \u0398", title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "",
           request},
          "NO87=\"$(printf '\\303\\251t\\303\\251 \\351')\""},
+        // Fixed: a character the code page has only as a control code's glyph, or lacks, was
+        // shown byte by byte.
+        {"the NO87 value with control-code glyphs and a sign the code page lacks",
+         {{"Input x?", "0.5 Enter"}, {request, "k"}},
+         {"\u263a\u00e9?x\u266a", title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "",
+          request},
+         "NO87=\"$(printf '\\342\\230\\272\\303\\251\\342\\202\\254x\\342\\231\\252')\""},
     };
     // Fixed: the keypad's Enter did nothing where the keypad was left in its normal mode, in
     // which tmux and GNU screen send LF for it.
