@@ -312,6 +312,16 @@ struct Terminal {
     std::string titlePrefix = {};
 };
 
+// The keypad's digit keys and point without NumLock, for a terminal that types them all the
+// same.
+std::set<std::string> withoutNumLockTyping() {
+    std::set<std::string> names = {"KeypadPointWithoutNumLock"};
+    for (int digit = 0; digit <= 9; ++digit) {
+        names.insert("Keypad" + std::to_string(digit) + "WithoutNumLock");
+    }
+    return names;
+}
+
 // The Qt terminals draw with OpenGL, which the virtual server has only in software.
 std::vector<std::string> qtTerminal(const std::string& command) {
     return {"env", "QT_QPA_PLATFORM=xcb", "LIBGL_ALWAYS_SOFTWARE=1", command};
@@ -344,8 +354,9 @@ const std::vector<Terminal>& terminals() {
          {"mlterm"},
          "--title",
          "-e",
-         {"Alt-a", "Alt-1", "Shift-F1"},
-         "with Alt it types the character with the eighth bit set; it keeps Shift-F1"},
+         {"Alt-a", "Alt-1", "Shift-F1", "KeypadPointWithoutNumLock"},
+         "with Alt it types the character with the eighth bit set; it keeps Shift-F1; with the "
+         "keypad in the mode it was found in, its point without NumLock sends nothing"},
         {"st",
          "stterm",
          {"stterm"},
@@ -373,16 +384,17 @@ const std::vector<Terminal>& terminals() {
          {"pterm"},
          "-title",
          "-e",
-         {"Control-Left", "Control-Right", "Shift-F1", "Shift-F12"},
-         "it sends the arrows' other form for Ctrl-Left and Ctrl-Right, and F11's and F12's "
-         "bytes for Shift-F1 and Shift-F12"},
+         {"Control-Left", "Control-Right", "Control-Home", "Control-End", "Control-Prior",
+          "Control-Next", "Shift-F1", "Shift-F12"},
+         "it sends the arrows' other form for Ctrl-Left and Ctrl-Right, nothing for Ctrl with "
+         "Home, End, PageUp and PageDown, and F11's and F12's bytes for Shift-F1 and Shift-F12"},
         {"konsole",
          "konsole",
          withArguments(qtTerminal("konsole"), {"--nofork"}),
          "-p",
          "-e",
-         {"Shift-F1"},
-         "it keeps Shift-F1 (What's This)",
+         {"Shift-F1", "F11"},
+         "it keeps Shift-F1 (What's This) and F11 (full screen)",
          "tabtitle="},
         {"qterminal",
          "qterminal",
@@ -391,14 +403,21 @@ const std::vector<Terminal>& terminals() {
          "-e",
          {"F11"},
          "it keeps F11 (full screen)"},
-        {"zutty", "zutty", {"zutty"}, "-title", "-e", {}, ""},
+        {"zutty",
+         "zutty",
+         {"zutty"},
+         "-title",
+         "-e",
+         withoutNumLockTyping(),
+         "with the keypad in the mode it was found in, the keypad types its digits and point "
+         "whatever NumLock says"},
         {"Eterm",
          "Eterm",
          {"Eterm"},
          "-T",
          "-e",
-         {"Shift-F1", "Shift-F12"},
-         "it sends F11's and F12's bytes for Shift-F1 and Shift-F12"},
+         {"Shift-Tab", "Shift-F1", "Shift-F12"},
+         "it sends nothing for Shift-Tab, and F11's and F12's bytes for Shift-F1 and Shift-F12"},
     };
     return all;
 }
