@@ -240,6 +240,10 @@ RowRun runRow(const Row& row) {
     PtyRun pty;
     pty.asJob = row.ending.outcome == Outcome::stops;
     pty.outputHeld = row.phase.aim == Aim::heldWrite && row.phase.keys.empty();
+    // The crash signals here come from outside. A sanitizer build finds its own handlers for
+    // them at the start, and a signal that waits until the run gives them back would be
+    // reported as a crash instead of ending the process.
+    pty.environment.push_back("ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
     RowDriver driver(row, run.seen);
     pty.drive = [&driver](const PtyControl& control, const std::string& output) {
         driver(control, output);
