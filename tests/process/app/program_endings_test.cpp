@@ -391,7 +391,7 @@ TEST_P(ProgramEndings, TerminalAsFoundAndNoByteTwice) {
     const std::string& undisturbed = undisturbedOutput(row.phase);
     const RowRun run = runRow(row);
     const PtyResult& result = run.result;
-    ASSERT_TRUE(run.seen.aimed) << result.output;
+    ASSERT_TRUE(run.seen.aimed) << "not aimed: the phase was not reached\n" << result.output;
     ASSERT_FALSE(result.timedOut) << result.output;
     expectNoTextTwice(result.output);
     switch (expectedOutcome(row)) {
