@@ -10,7 +10,7 @@ export const hangLimit = 30000;
 // wait of page_calls.cpp's waitForTyping with no limit), as the tmux side reads the program's
 // system call. The module is given its run through createArcsine.
 function observeKeyWaits() {
-    window.arcsineTest = { waiting: false };
+    window.arcsineTest = { waiting: false, runsObserved: 0 };
     let factory;
     Object.defineProperty(window, 'createArcsine', {
         configurable: true,
@@ -19,6 +19,7 @@ function observeKeyWaits() {
             factory = (options) => {
                 const run = options.arcsinePage;
                 const wait = run.waitForTyping.bind(run);
+                window.arcsineTest.runsObserved++;
                 run.waitForTyping = (milliseconds) => {
                     const typed = wait(milliseconds);
                     if (milliseconds < 0) {
@@ -60,6 +61,11 @@ export class PageRun {
     async go(query = '') {
         await this.tab.goto(this.address + (query ? '?' + query : ''));
         await this.until(() => window.arcsine?.runs >= 1);
+        const observed = await this.tab.evaluate(() => window.arcsineTest.runsObserved);
+        if (observed === 0) {
+            throw new Error('the page started its run without createArcsine({ arcsinePage }): ' +
+                            "the tests cannot see the program's key waits");
+        }
     }
 
     until(condition, ...values) {
