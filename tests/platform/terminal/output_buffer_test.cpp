@@ -1,7 +1,5 @@
 // The output buffer over a sink that records each write: units are written whole and in order,
 // in few writes, and the signal path writes only what a write in progress has not.
-#include <sys/time.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,6 +9,10 @@
 #include <vector>
 
 #include "platform/terminal/output_buffer.h"
+
+#ifndef _WIN32
+#include <sys/time.h>
+#endif
 
 namespace platform::terminal {
 namespace {
@@ -75,6 +77,9 @@ TEST(OutputBuffer, TheSignalPathLeavesAWriteInProgressAlone) {
     EXPECT_EQ(sink.writes, (std::vector<std::string>{"ab", "c"}));
 }
 
+// The signals of a timer reach the buffer where the platform has them: the one that ends a run,
+// or stops it, at any instruction.
+#ifndef _WIN32
 // Unit k of the stream is unitSize bytes of one letter, the next unit's the next letter: a byte
 // sent twice or lost shifts the stream. The check, done as the bytes come, is async-signal-safe.
 struct CheckingSink final : ByteSink {
@@ -126,6 +131,8 @@ TEST(OutputBuffer, ASignalAtAnyStepOfAnAppendWritesEachByteOnce) {
     EXPECT_EQ(sink.wrong, 0u);
     EXPECT_EQ(sink.position, count * CheckingSink::unitSize);
 }
+
+#endif
 
 }  // namespace
 }  // namespace platform::terminal
