@@ -48,6 +48,7 @@ TEST(EndToEnd, RedirectedRunsWriteExactlyTheseBytes) {
                         "0001:0020\r\n"},
         {"",
          title + "Input x? \r\nInput past end of file in module QUORVEL  at address 0001:0020\r\n"},
+        // Fixed: the end of redirected input applied the pending typed batch before error 62.
         // The end of the input leaves the characters typed after the last editing key unapplied,
         // and moves over the text from the cursor to its end: that tail reaches the output.
         {"123\x0b"

@@ -265,6 +265,7 @@ TEST(FatalError, OnTheConsoleWaitsForAKeyTypedAfterTheReport) {
     EXPECT_EQ(sim.standardOutput, "");
 }
 
+// Fixed: a report's line ends did not scroll the text window, so the shell wrote over it.
 // On the screen the reports go through the console: its line ends scroll the text window,
 // row H keeps what it shows, a long line wraps as the console wraps it, and the end leaves the
 // cursor at the start of the row after the last one written.

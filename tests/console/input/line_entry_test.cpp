@@ -318,6 +318,7 @@ TEST(LineEntryCursor, ShapeShowsTheMode) {
     }
 }
 
+// Fixed: Ctrl-T blanked the whole bottom row, past the last field of the function-key line.
 // The line is the fields of the keys that fit: the cells past the last field keep what they
 // held, and the whole row is blanked when the line goes.
 TEST(LineEntryFunctionKeyLine, CtrlTShowsAndClearsTheBottomRowAndKeepsTheFlag) {
@@ -426,6 +427,7 @@ std::vector<RedirectionCase> redirectionCases() {
          "? 0.5",
          "",
          errors::inputPastEndOfFile},
+        // Fixed: the end of redirected input applied the pending typed batch before error 62.
         // Only the keys the main loop names apply the typed batch: the end of the input does not.
         {"input redirected: a line without an end leaves its batch unapplied",
          in,

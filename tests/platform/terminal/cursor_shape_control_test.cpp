@@ -8,6 +8,7 @@
 namespace platform::terminal {
 namespace {
 
+// Fixed: DECSCUSR went to every terminal; the Linux console read it as its keyboard lights.
 TEST(CursorShapeControl, ChosenByWhatTheTerminalHas) {
     using enum CursorShapeControl;
     struct Case {

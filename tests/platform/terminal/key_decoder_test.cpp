@@ -253,6 +253,7 @@ TEST(KeyDecoder, HoldsAnIncompleteSequenceUntilItCompletes) {
     EXPECT_FALSE(decoder.holding());
 }
 
+// Fixed: a UTF-8 character whose bytes came more than the Esc wait apart was dropped.
 // A character cut short is held as one, so that its wait is the long one; a lone ESC is not.
 TEST(KeyDecoder, TellsACharacterCutShortFromASequence) {
     KeyDecoder decoder({});
@@ -280,6 +281,7 @@ TEST(KeyDecoder, DropsTheLatePositionReplyOnce) {
     EXPECT_EQ(keys, (std::deque<KeyRecord>{shiftF3}));
 }
 
+// Fixed: a typed character that code page 437 lacks gave no feedback at all.
 // Each typed character that the code page lacks is reported once, and so is each run of bytes
 // above 7Fh that forms no character; a sequence of no key is dropped silently.
 TEST(KeyDecoder, ReportsCharactersTheCodePageLacks) {
@@ -311,6 +313,7 @@ TEST(KeyDecoder, EraseCharacterIsBackspace) {
     EXPECT_EQ(decodeAll("\b\x7f", options), (std::vector<KeyRecord>{backspace, ctrlBackspace}));
 }
 
+// Fixed: in the C locale typed UTF-8 was read as Latin-1 (é refused, ü read as ¼).
 // Under a locale that names no UTF-8 (the C locale) the bytes that form UTF-8 are still read as
 // UTF-8; only the others are Latin-1 characters, one byte each.
 TEST(KeyDecoder, Utf8WhateverTheLocaleAndLatinOneForTheRest) {

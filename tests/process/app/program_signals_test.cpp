@@ -98,6 +98,7 @@ TEST(ProgramSignals, InterruptIsTheBreakKey) {
     }
 }
 
+// Fixed: Ctrl-C typed while the program started ended it by SIGINT, without "*Break*".
 // During the start-up, while the program waits for the answer to its position query, Ctrl-C
 // typed ahead is the break key of the entry as any key typed ahead is a key, and a SIGINT from
 // outside waits for the entry, the next read: neither ends the process by the signal.

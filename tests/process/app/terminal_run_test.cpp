@@ -64,6 +64,7 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         {"a number ended with the keypad's Enter",
          {{"Input x?", "0.5 KPEnter"}, {request, "k"}},
          {title, "Input x? 0.5", "The arcsine( .5 )= .5235987755982989", "", request}},
+        // Fixed: a UTF-8 NO87 value was drawn as its bytes' code page 437 glyphs (été as ├⌐t├⌐).
         // The value of NO87 is shown as its characters; a byte that forms none as its glyph.
         {"the NO87 value in UTF-8",
          {{"Input x?", "0.5 Enter"}, {request, "k"}},
@@ -126,6 +127,7 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
     }
 }
 
+// Fixed: near the bottom of the screen the shell's next line overwrote the error wait's text.
 // Started from a shell low on a full screen: the text window scrolls in the terminal as in the
 // model, and after the key the cursor stands at the start of the row below the last one the
 // program wrote, so the shell's next line overwrites nothing. The function-key line stays on

@@ -156,6 +156,7 @@ TEST(KeysInTerminal, ReachTheProgramAsPcKeys) {
     pane.finish();
 }
 
+// Fixed: the keypad's Enter did nothing in tmux and alacritty (it sent LF, which is Ctrl-J).
 // A number typed with the keypad's digits (NumLock on: the outer terminal sends the digits
 // themselves) ends with the keypad's Enter.
 TEST(KeysInTerminal, KeypadEnterEndsTheEntry) {

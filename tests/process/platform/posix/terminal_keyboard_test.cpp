@@ -63,6 +63,7 @@ TEST(TerminalKeyboard, EscAloneAfterTheWaitAndSequencesAsKeys) {
     EXPECT_EQ(result.report, "1:27 115:0 71:0 0:130 14:8 ");
 }
 
+// Fixed: an Enter typed before the run set the terminal's modes was read as Ctrl-J and lost.
 // Keys typed before the run changed the modes went through the modes found, whose ICRNL made
 // Enter a LF; a LF typed later is what the keypad's Enter sends on many terminals: both are
 // Enter.
@@ -78,6 +79,7 @@ TEST(TerminalKeyboard, LineFeedIsEnter) {
     EXPECT_EQ(result.report, "8:55 28:13 28:13 ");
 }
 
+// Fixed: in the C locale typed UTF-8 was read as Latin-1 (é refused, ü read as ¼).
 // The C locale, or none at all, names no encoding: typed UTF-8 is read as UTF-8 all the same,
 // bytes that form none keep their Latin-1 reading, and the screen keeps its ASCII glyphs.
 TEST(TerminalKeyboard, TypedUtf8IsReadWhateverTheLocale) {
@@ -100,6 +102,7 @@ TEST(TerminalKeyboard, TypedUtf8IsReadWhateverTheLocale) {
     }
 }
 
+// Fixed: a typed character that code page 437 lacks gave no feedback at all.
 // A typed character that code page 437 does not have is no key: it sounds the warning beep, as a
 // key without a meaning does, and the next key is read.
 TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
@@ -115,6 +118,7 @@ TEST(TerminalKeyboard, CharacterOutsideTheCodePageBeeps) {
     EXPECT_EQ(result.output.substr(ready, result.output.find("ready1") - ready), "ready0 \a\a");
 }
 
+// Fixed: the beep for a character outside code page 437 waited for the next key's output.
 // The beep sounds when the key is typed, not with the next key's output: each piece is typed
 // only once the beeps of the pieces before it have reached the terminal. Under a UTF-8 locale a
 // byte that forms no character beeps too, once the wait for the rest of a character is over.
@@ -135,6 +139,7 @@ TEST(TerminalKeyboard, BeepSoundsWhenTheKeyIsTyped) {
     EXPECT_EQ(result.report, "30:97 ");
 }
 
+// Fixed: a UTF-8 character whose bytes came more than the Esc wait apart was dropped.
 // A slow link delivers the bytes of a character far apart, each only once the keyboard has read
 // the ones before and waits for more, longer than the Esc wait: the character still arrives
 // whole.
@@ -166,6 +171,7 @@ TEST(TerminalKeyboard, CharacterSplitAcrossSlowReadsArrivesWhole) {
     EXPECT_EQ(result.report, "0:176 0:130 30:97 ");
 }
 
+// Fixed: st's Insert and Delete did nothing: st sends ESC [ 4 h and ESC [ P for them.
 // The keypad is left in the mode it was found in, and the keys are read as the terminals send
 // them there: st's own Insert and Delete, tmux's and alacritty's LF for the keypad's Enter.
 TEST(TerminalKeyboard, KeysAsTheTerminalSendsThemWithTheKeypadLeftAlone) {

@@ -266,6 +266,7 @@ TEST_F(WindowsConsole, EachKindOfRunShowsItsRows) {
     }
 }
 
+// Fixed: insert mode showed a full block where the half block is the insert cursor.
 // The line entry's two shapes are the console's small cursor and a half block (half the cell);
 // the console's own shape, here an unusual one, is given back at the end.
 TEST_F(WindowsConsole, InsertModeShowsAHalfBlock) {
@@ -317,6 +318,7 @@ TEST_F(WindowsConsole, TheScreenIsTheWindowOfATallerBuffer) {
     EXPECT_EQ(end.cursorColumn, 1);
 }
 
+// Fixed: on a buffer taller than the window the text window's scroll wrote over the rows above.
 // Lines written before the start stay in the buffer above the window, in order and followed by
 // every row of the dialogue that scrolled out; at the buffer's end its oldest rows give way.
 TEST_F(WindowsConsole, RowsThatScrollOutStayAboveTheWindow) {
@@ -367,6 +369,7 @@ std::string scratchFile(const std::string& text) {
     return path;
 }
 
+// Fixed: with both streams redirected the fit rule took 80 columns, not the console's width.
 // With standard output in a file the entry's echo is on the console's screen and the file gets
 // the whole dialogue; with standard input redirected too the screen shows nothing, and the fit
 // rule still breaks lines at the console's width. A NO87 value goes to the file in code page 437.
@@ -419,6 +422,7 @@ TEST_F(WindowsConsole, OutputToAFile) {
     }
 }
 
+// Fixed: a NO87 value was written in the ANSI code page (été as ΘtΘ on the console).
 // A value set in a Linux shell with a UTF-8 locale reaches the program as its characters, which
 // a redirected standard output gets in code page 437.
 TEST_F(WindowsConsole, ANo87ValueFromAUtf8ShellIsWrittenInCodePage437) {
@@ -431,6 +435,7 @@ TEST_F(WindowsConsole, ANo87ValueFromAUtf8ShellIsWrittenInCodePage437) {
     EXPECT_EQ(run.output, "\x82t\x82 \xF1\xAB\r\n" + dialogue);
 }
 
+// Fixed: an input file came a byte at a time through a thread; read in blocks, it is given back.
 // A file as standard input is left just past the last byte the dialogue took, at each way the
 // run ends, however far the program read ahead; the output is the Linux build's.
 TEST_F(WindowsConsole, AnInputFileIsLeftJustPastTheBytesTaken) {
