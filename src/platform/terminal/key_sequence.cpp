@@ -5,8 +5,6 @@ namespace platform::terminal {
 namespace {
 
 constexpr char escape = 0x1B;
-// Longer than any key sequence: such a run is dropped whole.
-constexpr std::size_t longestSequence = 32;
 
 using Kind = KeySequence::Kind;
 
@@ -101,7 +99,7 @@ std::size_t scanControlSequence(std::string_view bytes, std::size_t start, Kind 
                 (value >= 0 || found.parameterCount > 0)) {
                 found.parameters[found.parameterCount++] = value;
             }
-            if (at >= longestSequence) return invalid(bytes, at + 1, sequence);
+            if (at >= longestKeySequence) return invalid(bytes, at + 1, sequence);
             found.final = static_cast<char>(byte);
             found.bytes = bytes.substr(0, at + 1);
             sequence = found;
@@ -112,7 +110,7 @@ std::size_t scanControlSequence(std::string_view bytes, std::size_t start, Kind 
     }
     // A run too long for any key is not held for ever: it is dropped now, and its rest as it
     // comes (skipRestOfSequence), as when it came whole.
-    if (at >= longestSequence) {
+    if (at >= longestKeySequence) {
         invalid(bytes, at, sequence);
         sequence.restToCome = !final;
         return at;

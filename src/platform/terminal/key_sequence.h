@@ -35,6 +35,9 @@ struct KeySequence {
     }
 };
 
+// Longer than any key sequence: a control sequence this long is no key, and is dropped whole.
+inline constexpr std::size_t longestKeySequence = 32;
+
 // Splits the first sequence off bytes (not empty) into sequence and returns its length, or
 // returns 0 when the bytes may be the start of a longer sequence that has not fully arrived.
 // final: nothing more is coming, so the bytes are taken as they stand (a lone ESC is the Esc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc_key_codes.h"
+#include "platform/terminal/key_sequence.h"
 #include "platform/terminal/terminfo_entry.h"
 
 namespace platform::terminal {
@@ -57,8 +58,10 @@ DescribedKeys keysOfTerminfoEntry(const TerminfoEntry& entry) {
     DescribedKeys keys;
     for (const auto& [index, key] : keyCapabilities()) {
         const std::optional<std::string_view> sequence = entry.string(index);
-        // Single bytes are ordinary keys; the erase character is taken from the terminal.
-        if (sequence && sequence->size() > 1 && (*sequence)[0] == 0x1B) {
+        // Single bytes are ordinary keys; the erase character is taken from the terminal. A
+        // string as long as no key is would be taken only when it came in one read.
+        if (sequence && sequence->size() > 1 && sequence->size() < longestKeySequence &&
+            (*sequence)[0] == 0x1B) {
             (index >= kf13Index ? keys.numbered : keys.named).emplace(*sequence, key);
         }
     }

@@ -31,6 +31,15 @@ TEST(TerminfoKeys, ReadsTheKeyStringsOfBothFormats) {
     }
 }
 
+// Fixed: a key string longer than any key was a key only when it came in one read.
+TEST(TerminfoKeys, AStringTooLongForAKeyIsLeftOut) {
+    const std::string justShortEnough = "\x1b[" + std::string(28, '1') + "~";
+    const std::string tooLong = "\x1b[" + std::string(29, '1') + "~";
+    const DescribedKeys keys =
+        keysOfTerminfoEntry(TerminfoEntry(entry(0432, {{66, justShortEnough}, {67, tooLong}})));
+    EXPECT_EQ(keys.named, (KeyStrings{{justShortEnough, {scan::f1, 0}}}));
+}
+
 TEST(TerminfoKeys, SomethingElseGivesNothing) {
     EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("")).named.empty());
     EXPECT_TRUE(keysOfTerminfoEntry(TerminfoEntry("not an entry at all")).named.empty());
