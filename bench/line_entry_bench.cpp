@@ -183,7 +183,7 @@ void waitForAKey() {
     platform.setBreakChecking(false);
     platform.cursorPosition();
     const platform::RedirectionFlags flags;
-    while (console::compareTexts(console::keyPoll(platform, flags), "") == 0) {
+    while (console::compareTexts(console::keyPoll(platform, flags).value(), "") == 0) {
     }
 }
 

@@ -1,11 +1,12 @@
 #include "app/program_flow.h"
 
+#include <optional>
+
 #include "app/arcsine_evaluation.h"
 #include "app/program_locations.h"
 #include "console/input/key_poll.h"
 #include "console/input/prompted_input.h"
 #include "console/output/print_items.h"
-#include "errors/normal_end.h"
 #include "runtime/process.h"
 
 namespace app {
@@ -48,14 +49,19 @@ void askForX(runtime::RunServices& services, ProgramVariables& variables) {
     input.ask({.prompt = "Input x"}, destinations);
 }
 
-// Polls until a key gives a non-empty text; the key is neither echoed nor kept.
+// Polls until a key gives a non-empty text; the key is neither echoed nor kept. The end of a
+// redirected input ends the wait as well.
 void waitForKey(runtime::RunServices& services) {
-    while (console::compareTexts(console::keyPoll(services.platform, services.redirection), "") ==
-           0) {
+    for (;;) {
+        const std::optional<console::KeyText> text =
+            console::keyPoll(services.platform, services.redirection);
+        if (!text || console::compareTexts(*text, "") != 0) return;
     }
 }
 
-[[noreturn]] void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
+// Both paths end in the normal end: the flow returns to the run-time control, which runs the
+// termination sequence with exit code 0.
+void runProgramFlow(runtime::RunServices& services, ProgramVariables& variables) {
     Console& console = services.console;
     numeric::Arithmetic& arithmetic = services.arithmetic;
     errors::LocationMark& steps = services.steps;
@@ -77,7 +83,6 @@ void waitForKey(runtime::RunServices& services) {
     writeText(console, "PRESS ANY KEY TO CONTINUE", Separator::endLine);
     steps.mark(location::keyWait);
     waitForKey(services);
-    errors::normalEnd();
 }
 
 }  // namespace

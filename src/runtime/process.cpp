@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "errors/normal_end.h"
 #include "errors/run_time_error.h"
 #include "runtime/critical_errors.h"
 #include "runtime/report_writer.h"
@@ -62,7 +61,6 @@ void ProcessControl::run(const ProgramBody& body) {
     try {
         RunServices services{platform_, console_, redirection_, startUp(), location_};
         body(services);
-    } catch (const errors::NormalEnd&) {
     } catch (const errors::RunTimeError& error) {
         failure = error.code();
     }

@@ -24,6 +24,8 @@ struct RunServices {
     errors::LocationMark& steps;
 };
 
+// The body's return is the normal end; a run-time error it raises is a fatal error, or the
+// break.
 using ProgramBody = std::function<void(RunServices&)>;
 
 // Never returns: the process ends through the platform with its exit code (0 after the normal

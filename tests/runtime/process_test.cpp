@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "console/output/print_items.h"
-#include "errors/normal_end.h"
 #include "errors/run_time_error.h"
 #include "platform/sim/sim_platform.h"
 #include "runtime/report_writer.h"
@@ -58,7 +57,7 @@ TEST(StartUp, AnOrdinaryRunWritesNothingAndEndsWithZero) {
 
 TEST(StartUp, BreakCheckingIsOffForTheBodyAndGivenBackOnEveryRoad) {
     const std::pair<const char*, ProgramBody> roads[] = {
-        {"normal end", [](RunServices&) { errors::normalEnd(); }},
+        {"normal end", [](RunServices&) {}},
         {"fatal error", raising(errors::overflow)},
         {"break", raising(errors::userBreak)},
     };

@@ -7,20 +7,20 @@
 #include <algorithm>
 
 #include "console/input/key_codes.h"
-#include "errors/normal_end.h"
 
 namespace console {
 
-KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& redirection) {
+std::optional<KeyText> keyPoll(platform::Platform& platform,
+                               const platform::RedirectionFlags& redirection) {
     if (redirection.input) {
         std::optional<std::uint8_t> byte = platform.readStandardInput();
-        if (!byte) errors::normalEnd();
+        if (!byte) return std::nullopt;
         return KeyText(1, static_cast<char>(*byte));
     }
     for (;;) {
-        if (!platform.keyArrives(platform::Platform::restUntilKey)) return {};
+        if (!platform.keyArrives(platform::Platform::restUntilKey)) return KeyText{};
         std::optional<KeyCode> key = convertKey(platform.readKey(), ControlMap::off);
-        if (!key) return {};
+        if (!key) return KeyText{};
         if (key->kind == KeyKind::character) return KeyText(1, static_cast<char>(key->code));
         // Ctrl-Break is dropped and the poll looks again.
         if (key->kind == KeyKind::editing && key->code == editing::breakKey && key->scanCode == 0) {

@@ -2,6 +2,7 @@
 // The key poll: tells without waiting whether a key was pressed and, if so, consumes it and
 // returns it as a key text: empty, one character, or the character 0 and a scan code.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,10 @@ namespace console {
 
 using KeyText = std::string;
 
-// With standard input redirected it reads one byte, and ends the program normally
-// (errors::normalEnd) at the end of the input.
-KeyText keyPoll(platform::Platform& platform, const platform::RedirectionFlags& redirection);
+// With standard input redirected it reads one byte; at the end of the input it gives nothing,
+// and the program ends by the normal end.
+std::optional<KeyText> keyPoll(platform::Platform& platform,
+                               const platform::RedirectionFlags& redirection);
 
 // Byte by byte as unsigned codes over the common length, then the shorter is the lesser:
 // negative, 0 or positive.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "console/input/key_poll.h"
-#include "errors/normal_end.h"
 #include "platform/pc_key_codes.h"
 #include "platform/sim/sim_platform.h"
 
@@ -74,7 +73,7 @@ TEST(KeyPoll, RedirectedInputGivesBytesAndEndsAtTheEnd) {
     EXPECT_EQ(keyPoll(sim, redirected), std::string(1, '\0'));
     EXPECT_EQ(keyPoll(sim, redirected), "\xfe");
     EXPECT_EQ(keyPoll(sim, redirected), "x");
-    EXPECT_THROW(keyPoll(sim, redirected), errors::NormalEnd);
+    EXPECT_EQ(keyPoll(sim, redirected), std::nullopt);
 }
 
 TEST(CompareTexts, BytesUnsignedThenLength) {
