@@ -20,7 +20,6 @@
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_file.h"
-#include "platform/teletype.h"
 #include "platform/terminal/locale_text.h"
 #include "platform/terminal/terminfo_entry.h"
 
@@ -220,10 +219,7 @@ void PosixPlatform::writeEnvironmentText(std::string_view text) {
         writeRedirectedOutput(text);
         return;
     }
-    for (const terminal::ShownCharacter shown : terminal::codePageText(text, terminal_->utf8())) {
-        const char code = static_cast<char>(shown.code);
-        (shown.glyph ? teletypeWriteGlyphs : teletypeWrite)(*this, {&code, 1});
-    }
+    terminal::writeShownText(*this, text, terminal_->utf8());
 }
 
 void PosixPlatform::setBreakChecking(bool on) {

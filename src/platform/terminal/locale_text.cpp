@@ -1,6 +1,7 @@
 #include "platform/terminal/locale_text.h"
 
 #include "platform/code_page_437.h"
+#include "platform/teletype.h"
 #include "platform/terminal/key_sequence.h"
 
 namespace platform::terminal {
@@ -35,6 +36,13 @@ std::vector<ShownCharacter> codePageText(std::string_view text, bool utf8) {
         text.remove_prefix(length);
     }
     return shown;
+}
+
+void writeShownText(Platform& screen, std::string_view text, bool utf8) {
+    for (const ShownCharacter shown : codePageText(text, utf8)) {
+        const char code = static_cast<char>(shown.code);
+        (shown.glyph ? teletypeWriteGlyphs : teletypeWrite)(screen, {&code, 1});
+    }
 }
 
 }  // namespace platform::terminal

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace platform::terminal {
 
 struct ShownCharacter {
@@ -20,5 +22,9 @@ struct ShownCharacter {
 // glyphs of its control codes included, becomes its code; one the code page lacks is '?'. A
 // byte that is no character stays as it is, shown as its glyph.
 std::vector<ShownCharacter> codePageText(std::string_view text, bool utf8);
+
+// Writes the text's characters (codePageText) at the screen's cursor like a teletype, each
+// control code's glyph as that glyph.
+void writeShownText(Platform& screen, std::string_view text, bool utf8);
 
 }  // namespace platform::terminal

@@ -96,7 +96,11 @@ std::optional<std::uint8_t> WebPlatform::readStandardInput() {
 }
 
 void WebPlatform::writeEnvironmentText(std::string_view text) {
-    writeStandardOutput(terminal_ ? terminal::codePageText(text, true) : std::string(text));
+    if (terminal_) {
+        terminal::writeShownText(*this, text, true);
+    } else {
+        writeRedirectedOutput(text);
+    }
 }
 
 }  // namespace platform::web
