@@ -1,6 +1,8 @@
 #include "platform/web/page_terminal.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace platform::web {
 
@@ -11,6 +13,14 @@ ScreenSize sizeOf(const PageSettings& settings) {
             std::clamp(settings.rows, smallestScreen.rows, largestScreen.rows)};
 }
 
+// The keys of the page's terminal come as xterm sends them: Backspace as DEL, in UTF-8, which
+// are the decoder's defaults.
+terminal::KeyDecoderOptions keyOptions(std::function<void()> untypable) {
+    terminal::KeyDecoderOptions options;
+    options.untypable = std::move(untypable);
+    return options;
+}
+
 }  // namespace
 
 // The page's terminal takes DECSCUSR for the cursor's shape; it speaks UTF-8.
@@ -19,10 +29,7 @@ PageTerminal::PageTerminal(const PageSettings& settings)
       start_{std::clamp(settings.cursorRow, 1, size_.rows),
              std::clamp(settings.cursorColumn, 1, size_.columns)},
       screen_(buffer_, size_, true, terminal::CursorShapeControl::decscusr),
-      keyboard_(
-          terminal::KeyDecoderOptions{
-              .erase = 0x7F, .utf8 = true, .untypable = [this] { screen_.beep(); }},
-          [this] { flush(); }) {
+      keyboard_(keyOptions([this] { screen_.beep(); }), [this] { flush(); }) {
     screen_.cursorFoundAt(start_);
 }
 
