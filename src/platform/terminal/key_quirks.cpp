@@ -17,7 +17,6 @@ struct QuirkRow {
 // st outside the keypad's transmit mode, which its entry's key strings assume.
 constexpr QuirkRow quirks[] = {
     {TerminalKind::st, "\x1b[4h", {scan::insert, 0}},
-    {TerminalKind::st, "\x1b[4l", {scan::insert, 0}},  // Shift-Insert
     {TerminalKind::st, "\x1b[L", {scan::ctrlInsert, 0}},
     {TerminalKind::st, "\x1b[P", {scan::del, 0}},
     {TerminalKind::st, "\x1b[2K", {scan::del, 0}},  // Shift-Delete
