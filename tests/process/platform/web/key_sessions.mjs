@@ -50,9 +50,17 @@ export const keySessions = [
         end: { exitCode: 0, shows: 'The arcsine( .5 )= .5235987755982989' },
     },
     {
+        name: "the keypad's keys with NumLock",
+        steps: [
+            { waitFor: 'Input x?', keys: 'KP- KP. KP5 KPEnter' },
+            { waitFor: request, keys: 'k' },
+        ],
+        end: { exitCode: 0, shows: 'The arcsine(-.5 )=-.5235987755982989' },
+    },
+    {
         name: "the keypad's keys without NumLock",
         steps: [
-            { waitFor: 'Input x?', keys: '0.75 KP4 KP. KPEnter' },
+            { waitFor: 'Input x?', keys: '0.75 KPLeft KPDelete KPEnter' },
             { waitFor: request, keys: 'k' },
         ],
         end: { exitCode: 0, shows: 'The arcsine( .7 )= .775397496610753' },
@@ -117,6 +125,16 @@ export const keySessions = [
             { waitFor: request, keys: 'k' },
         ],
         end: { exitCode: 0, shows: 'The arcsine( 2 )=( 1.570796326794897 ,-1.316957896924817 )' },
+    },
+    {
+        // The value is shown as its characters, a control code's glyph (the smiling face) too.
+        name: 'the NO87 value in UTF-8',
+        environment: { NO87: '\u00e9t\u00e9 \u0398\u263a' },
+        steps: [
+            { waitFor: 'Input x?', keys: '0.5 Enter' },
+            { waitFor: request, keys: 'k' },
+        ],
+        end: { exitCode: 0, shows: '\u00e9t\u00e9 \u0398\u263a' },
     },
     {
         name: 'a run in 10 columns',

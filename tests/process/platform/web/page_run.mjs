@@ -122,9 +122,21 @@ export class PageRun {
 
     async press(name) {
         const { modifier, key } = browserKey(name, this.browserName);
+        if (typeof key === 'object') {
+            await this.dispatch(key);
+            return;
+        }
         if (modifier) await this.tab.keyboard.down(modifier);
         await this.tab.keyboard.press(key);
         if (modifier) await this.tab.keyboard.up(modifier);
+    }
+
+    // A key that the driver's own key names do not give, as the DevTools protocol's events.
+    async dispatch({ key, code, keyCode, text, location }) {
+        this.devTools ??= await this.tab.createCDPSession();
+        const event = { key, code, windowsVirtualKeyCode: keyCode, location };
+        await this.devTools.send('Input.dispatchKeyEvent', { type: 'keyDown', text, ...event });
+        await this.devTools.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
     }
 
     paste(text) {

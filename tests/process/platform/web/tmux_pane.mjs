@@ -5,6 +5,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { tmuxKey } from './key_names.mjs';
 import { hangLimit } from './page_run.mjs';
 
 let panes = 0;
@@ -120,7 +121,7 @@ export class TmuxPane {
     }
 
     press(name) {
-        return this.sent(() => this.tmux('send-keys', '--', name));
+        return this.sent(() => this.tmux('send-keys', '--', tmuxKey(name)));
     }
 
     paste(text) {
