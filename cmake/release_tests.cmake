@@ -45,3 +45,11 @@ if(DPKG_DEB AND LINTIAN AND debian_build_flags_taken)
   add_test(NAME Release.DebianPackagePassesLintian
            COMMAND ${scripts}/debian_package_lintian.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
 endif()
+# Every installation from the build, cpack's among them, writes the build's install manifest,
+# which the uninstallation of the scratch prefix reads: one of them at a time.
+foreach(installing Release.InstallsIntoAScratchPrefix Release.DebianPackageInstallsAndRuns
+                   Release.DebianPackagePassesLintian)
+  if(TEST ${installing})
+    set_tests_properties(${installing} PROPERTIES RESOURCE_LOCK install_manifest)
+  endif()
+endforeach()

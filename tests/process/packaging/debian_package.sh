@@ -32,7 +32,7 @@ derived=$(cd "$scratch/shlibs" && dpkg-shlibdeps -O "$scratch/root/usr/bin/arcsi
 # overrides with their reasons.
 files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected="./usr/bin/arcsine
-./usr/share/doc/arcsine/CHANGELOG.md
+./usr/share/doc/arcsine/CHANGELOG.md.gz
 ./usr/share/doc/arcsine/README.md.gz
 ./usr/share/doc/arcsine/changelog.gz
 ./usr/share/doc/arcsine/copyright
