@@ -78,6 +78,11 @@ void VtScreenOutput::clearRows(RowRange rows) {
     }
 }
 
+std::string_view VtScreenOutput::shapeSequence(CursorShape shape) const {
+    return shape == startShape ? defaultCursorShapeSequence(shapeControl_)
+                               : cursorShapeSequence(shapeControl_, shape.end - shape.start + 1);
+}
+
 void VtScreenOutput::setCursorShape(CursorShape shape) {
     if (shape.hidden()) {
         if (hidden_ == 0) buffer_.append("\x1b[?25l");
@@ -85,11 +90,9 @@ void VtScreenOutput::setCursorShape(CursorShape shape) {
         shapeTouched_ = 1;
         return;
     }
-    if (shape != shownShape_) {
-        buffer_.append(shape == startShape
-                           ? defaultCursorShapeSequence(shapeControl_)
-                           : cursorShapeSequence(shapeControl_, shape.end - shape.start + 1));
-        shownShape_ = shape;
+    if (packed(shape) != shownShape_) {
+        buffer_.append(shapeSequence(shape));
+        shownShape_ = packed(shape);
         shapeTouched_ = 1;
     }
     if (hidden_ != 0) buffer_.append("\x1b[?25h");
@@ -114,11 +117,13 @@ std::size_t VtScreenOutput::restoreSequence(char* out, bool cutShort) const {
     return length;
 }
 
-// After a stop the terminal may have been used by others: the scroll region and the hidden
-// cursor come back.
+// After a stop the terminal may have been used by others, and the give-back showed the default
+// shape: the scroll region, the shape and the hidden cursor come back.
 std::size_t VtScreenOutput::resumeSequence(char* out) const {
     std::size_t length = 0;
     if (regionTop_ != 0) length += appendSequence(out, regionTop_, regionBottom_, 'r');
+    const CursorShape shown = unpacked(shownShape_);
+    if (shown != startShape) length += appendText(out + length, shapeSequence(shown));
     if (hidden_ != 0) length += appendText(out + length, "\x1b[?25l");
     return length;
 }

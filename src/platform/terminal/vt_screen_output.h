@@ -3,6 +3,8 @@
 // cursor placed directly, the text window scrolled as the terminal's scroll region, rows erased,
 // the cursor hidden and shaped.
 
+#include <string_view>
+
 #include "platform/terminal/cursor_shape_control.h"
 #include "platform/terminal/screen_output.h"
 
@@ -24,11 +26,20 @@ class VtScreenOutput final : public ScreenOutput {
     void moveTo(CursorPosition position) override;
     void putGlyph(std::uint8_t code) override;
     void scrollRows(RowRange rows) override;
+    // The sequence that shows a visible shape.
+    std::string_view shapeSequence(CursorShape shape) const;
+    // A shape as one word, start and end line, for the signal path.
+    static constexpr std::sig_atomic_t packed(CursorShape shape) {
+        return shape.start << 8 | shape.end;
+    }
+    static constexpr CursorShape unpacked(std::sig_atomic_t word) {
+        return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word & 0xFF)};
+    }
 
     volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
     const CursorShapeControl shapeControl_;
-    CursorShape shownShape_ = startShape;
+    volatile std::sig_atomic_t shownShape_ = packed(startShape);  // the visible shape last shown
 };
 
 }  // namespace platform::terminal

@@ -8,6 +8,7 @@
 // Fixed: a hang-up with SIGHUP ignored spun for ever instead of ending the run.
 // Fixed: the signals the program did not catch (SIGUSR1, SIGXFSZ, ...) left the terminal raw.
 // Fixed: SIGTTIN and SIGTTOU stopped the run with the terminal raw.
+// Fixed: a continue after a stop left the terminal's default cursor shape, not the run's.
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -290,11 +291,12 @@ std::string giveBackPattern(const KeypadModes& keypad) {
            quoted(keypad.off);
 }
 
-// After a continue: the scroll region, the hidden cursor and the keypad's mode again; lazy,
-// the shortest of these that fits.
-std::string resumePattern(const KeypadModes& keypad, bool lazy) {
+// After a continue: the scroll region, the cursor's shape (as given), the hidden cursor and the
+// keypad's mode again; lazy, the shortest of these that fits.
+std::string resumePattern(const KeypadModes& keypad, const std::string& shape, bool lazy) {
     const std::string optional = lazy ? "??" : "?";
-    return "(\x1b\\[[0-9]+;[0-9]+r)" + optional + "(\x1b\\[\\?25l)" + optional + quoted(keypad.on);
+    return "(\x1b\\[[0-9]+;[0-9]+r)" + optional + shape + "(\x1b\\[\\?25l)" + optional +
+           quoted(keypad.on);
 }
 
 // The bytes after a continue, where the cursor is placed anew once before the next output:
@@ -330,28 +332,31 @@ void expectCutShort(const std::string& output, const std::string& undisturbed) {
 }
 
 // The bytes are the undisturbed run's, with the give-back and the taking again between them:
-// the terminal as found while the run is stopped. A stop that came while the terminal was
-// given back waits until it is.
+// the terminal as found while the run is stopped, and the cursor's shape again after it. A stop
+// that came while the terminal was given back waits until it is.
 void expectStoppedBetween(const std::string& output, const std::string& undisturbed) {
     if (output == undisturbed) return;
     const KeypadModes keypad = keypadModesOf(undisturbed);
-    std::string pattern = "(";  // the give-back: the first group
-    pattern += giveBackPattern(keypad);
-    pattern += ")";
+    std::smatch giveBack;
+    ASSERT_TRUE(std::regex_search(output, giveBack, std::regex(giveBackPattern(keypad)))) << output;
+    const std::string before = giveBack.prefix().str();
+    EXPECT_TRUE(screenGivenBack(before + giveBack.str())) << output;
+    EXPECT_TRUE(keypadGivenBack(before + giveBack.str())) << output;
+    // The give-back showed the default shape: any other comes back.
+    const std::string shape = cursorShapeInForce(before);
+    const std::string shapeAgain = shape == "\x1b[0 q" ? "" : quoted(shape);
     // The resume may write nothing, and the run's next bytes may look like it: the bytes hold
     // when they are the undisturbed run's with the resume read either way.
+    const std::string after = giveBack.suffix().str();
     std::vector<std::string> readings;
     for (const bool lazy : {false, true}) {
-        std::smatch match;
-        ASSERT_TRUE(
-            std::regex_search(output, match, std::regex(pattern + resumePattern(keypad, lazy))))
+        std::smatch resume;
+        ASSERT_TRUE(std::regex_search(after, resume,
+                                      std::regex(resumePattern(keypad, shapeAgain, lazy)),
+                                      std::regex_constants::match_continuous))
             << output;
-        const std::string before = match.prefix().str();
-        const std::string whileStopped = before + match[1].str();
-        EXPECT_TRUE(screenGivenBack(whileStopped)) << output;
-        EXPECT_TRUE(keypadGivenBack(whileStopped)) << output;
-        readings.push_back(
-            before + withoutPlacementAnew(match.suffix().str(), undisturbed.substr(before.size())));
+        readings.push_back(before + withoutPlacementAnew(resume.suffix().str(),
+                                                         undisturbed.substr(before.size())));
     }
     EXPECT_NE(std::find(readings.begin(), readings.end(), undisturbed), readings.end()) << output;
 }

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -223,22 +224,24 @@ bool raw(int slave) {
 }
 
 // Half the number is typed, the stop and the continue come from outside, and the other half is
-// typed after them.
+// typed after them. The shapes in force are those of the cursor when the stop came and when the
+// rest of the number shows.
 struct StopRun {
     termios whileStopped{};
     bool stoppedSeen = false;
     bool keypadLeftWhileStopped = false;
     bool rawAfter = false;
+    std::string shapeBefore, shapeAfter;
     ScriptRun run;
 };
 
-StopRun stopAndContinue(bool asJob) {
+// keysFirst are typed before the number.
+StopRun stopAndContinue(bool asJob, const std::string& keysFirst = "") {
     StopRun stop;
     PtyRun pty;
     pty.asJob = asJob;
     int stage = 0;
-    const std::vector<PtyStep> finish = {{request, "k"}};
-    std::size_t searchFrom = 0;
+    std::size_t searchFrom = 0, typedAt = 0;
     pty.drive = [&](const PtyControl& control, const std::string& output) {
         auto shows = [&](const std::string& text) {
             std::size_t found = output.find(text, searchFrom);
@@ -247,10 +250,14 @@ StopRun stopAndContinue(bool asJob) {
         };
         switch (stage) {
             case 0:
-                if (shows("Input x?")) control.type("0."), stage = 1;
+                if (shows("Input x?")) control.type(keysFirst + "0."), stage = 1;
                 break;
             case 1:
-                if (shows("0.")) kill(control.pid, SIGTSTP), stage = 2;
+                if (shows("0.")) {
+                    stop.shapeBefore = cursorShapeInForce(output);
+                    kill(control.pid, SIGTSTP);
+                    stage = 2;
+                }
                 break;
             case 2:  // a job stops; a process group the kernel does not stop takes the signal
                      // and waits for the rest of the number
@@ -271,12 +278,21 @@ StopRun stopAndContinue(bool asJob) {
             case 3:
                 if (raw(control.slave)) {
                     stop.rawAfter = true;
-                    control.type("5\r");
+                    typedAt = output.size();
+                    control.type("5");
                     stage = 4;
                 }
                 break;
-            case 4:
-                if (shows(request)) control.type("k"), stage = 5;
+            case 4:  // the 5 shows, and the program waits for more
+                if (visibleText(output.substr(typedAt)).find('5') != std::string::npos &&
+                    testing_support::waitsForInputWithoutLimit(control.pid)) {
+                    stop.shapeAfter = cursorShapeInForce(output);
+                    control.type("\r");
+                    stage = 5;
+                }
+                break;
+            case 5:
+                if (shows(request)) control.type("k"), stage = 6;
                 break;
         }
     };
@@ -285,23 +301,32 @@ StopRun stopAndContinue(bool asJob) {
     return stop;
 }
 
-// After the stop, stopped or not, the run is back in its raw mode and goes on to its end.
+// After the stop, stopped or not, the run is back in its raw mode and cursor shape and goes on
+// to its end.
 void expectTheRunWentOnInItsMode(const StopRun& stop) {
     EXPECT_TRUE(stop.rawAfter);
-    EXPECT_EQ(stop.run.stepsDone, 5u) << stop.run.result.output;
+    EXPECT_EQ(stop.run.stepsDone, 6u) << stop.run.result.output;
+    EXPECT_EQ(stop.shapeAfter, stop.shapeBefore) << stop.run.result.output;
     ASSERT_TRUE(WIFEXITED(stop.run.result.status));
     EXPECT_EQ(WEXITSTATUS(stop.run.result.status), 0);
     EXPECT_NE(stop.run.result.output.find(result), std::string::npos) << stop.run.result.output;
     expectTerminalGivenBack(stop.run);
 }
 
+// Fixed: a run stopped in insert mode came back with the terminal's default cursor shape.
 TEST(ProgramSignals, StopAndContinueLeaveTheTerminalUsable) {
-    StopRun stop = stopAndContinue(true);
-    EXPECT_TRUE(stop.stoppedSeen);
-    EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
-    // The keypad as found while stopped.
-    EXPECT_TRUE(stop.keypadLeftWhileStopped);
-    expectTheRunWentOnInItsMode(stop);
+    const std::pair<std::string, std::string> modes[] = {
+        {"overwrite mode", ""}, {"insert mode", "\x1b[2~"},  // the Insert key
+    };
+    for (const auto& [name, keysFirst] : modes) {
+        SCOPED_TRACE(name);
+        StopRun stop = stopAndContinue(true, keysFirst);
+        EXPECT_TRUE(stop.stoppedSeen);
+        EXPECT_TRUE(sameModes(stop.run.result.before, stop.whileStopped));
+        // The keypad as found while stopped.
+        EXPECT_TRUE(stop.keypadLeftWhileStopped);
+        expectTheRunWentOnInItsMode(stop);
+    }
 }
 
 // Started as the leader of its session (as by setsid), the program's process group has no

@@ -54,6 +54,16 @@ std::string visibleText(const std::string& output) {
     return std::regex_replace(output, sequence, "");
 }
 
+std::string cursorShapeInForce(const std::string& output) {
+    static const std::regex shape("\x1b\\[[0-9] q");
+    std::string last = "\x1b[0 q";
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), shape);
+         it != std::sregex_iterator(); ++it) {
+        last = it->str();
+    }
+    return last;
+}
+
 bool screenGivenBack(const std::string& output) {
     const std::size_t hidden = output.rfind("\x1b[?25l");
     const bool cursorShown =

@@ -31,6 +31,10 @@ ScriptRun runProgramOnPty(platform::testing::PtyRun run, const std::vector<PtySt
 // The output without its control sequences (CSI ... final byte).
 std::string visibleText(const std::string& output);
 
+// The cursor shape the output leaves in force (DECSCUSR, as for TERM=xterm): the last one sent,
+// the terminal's default when none was.
+std::string cursorShapeInForce(const std::string& output);
+
 // The last hidden cursor was shown again and the last scroll region reset to the full screen.
 bool screenGivenBack(const std::string& output);
 
