@@ -16,8 +16,11 @@ constexpr DWORD leftOut = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_EC
 }  // namespace
 
 ConsoleKeyboard::ConsoleKeyboard(HANDLE input, std::function<void()> beforeWait,
-                                 std::function<void()> untypable)
-    : input_(input), beforeWait_(std::move(beforeWait)), untypable_(std::move(untypable)) {
+                                 std::function<void()> untypable, std::function<void()> lost)
+    : input_(input),
+      beforeWait_(std::move(beforeWait)),
+      untypable_(std::move(untypable)),
+      lost_(std::move(lost)) {
     GetConsoleMode(input_, &startMode_);
     setProcessedInput(processedAtStart());
 }
@@ -56,10 +59,7 @@ void ConsoleKeyboard::takeEvents() {
 // Waits at most that long for input or a break; false when neither came.
 bool ConsoleKeyboard::wait(DWORD milliseconds) {
     const DWORD woken = waitForHandleOrBreak(input_, milliseconds);
-    if (woken == WAIT_FAILED) {
-        // The console is gone: end as when its window is closed.
-        ExitProcess(STATUS_CONTROL_C_EXIT);
-    }
+    if (woken == WAIT_FAILED) lost_();
     return woken != WAIT_TIMEOUT;
 }
 

@@ -16,9 +16,10 @@ namespace platform::windows {
 
 class ConsoleKeyboard {
   public:
-    // beforeWait runs before a wait for a key; untypable sounds the warning beep.
-    ConsoleKeyboard(HANDLE input, std::function<void()> beforeWait,
-                    std::function<void()> untypable);
+    // beforeWait runs before a wait for a key; untypable sounds the warning beep; lost runs
+    // when the console is gone during a wait, and does not return.
+    ConsoleKeyboard(HANDLE input, std::function<void()> beforeWait, std::function<void()> untypable,
+                    std::function<void()> lost);
     ~ConsoleKeyboard() { restore(); }
     ConsoleKeyboard(const ConsoleKeyboard&) = delete;
     ConsoleKeyboard& operator=(const ConsoleKeyboard&) = delete;
@@ -40,6 +41,7 @@ class ConsoleKeyboard {
     HANDLE input_;
     std::function<void()> beforeWait_;
     std::function<void()> untypable_;
+    std::function<void()> lost_;
     DWORD startMode_ = 0;
     std::deque<KeyRecord> keys_;
 };

@@ -51,8 +51,10 @@ WindowsPlatform::WindowsPlatform()
     }
     if (!screen_) unseenSize_ = attachedConsoleSize();
     if (inputIsConsole_) {
+        // A console that goes away ends the run as the closing of its window does.
         keyboard_ = std::make_unique<ConsoleKeyboard>(
-            input_, [this] { flushAll(); }, [this] { beep(); });
+            input_, [this] { flushAll(); }, [this] { beep(); },
+            [this] { endProcess(static_cast<int>(STATUS_CONTROL_C_EXIT)); });
         breakChecking_ = keyboard_->processedAtStart();
     }
     installControlHandler(*this);
