@@ -10,7 +10,7 @@ need() { groups+=("$*"); }
 cross() { [ -n "${SKIP_CROSS:-}" ] || groups+=("$*"); }
 
 need build       cmake make g++
-need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux hyperfine ncurses-term expect screen python3-pexpect
+need native      libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev tmux hyperfine ncurses-term expect screen python3-pexpect mosh
 need packaging   dpkg-dev groff-base lintian
 need format      clang-format
 need tables      g++ libmpfr-dev libgmp-dev clang-format

@@ -28,17 +28,54 @@ struct TerminalCase {
 
 const std::string hit = "Hit any key to return to system";
 
+// The process whose line of children ends in the program: the pane's shell (0), or the one
+// whose pid the case's command wrote to the file, for a program started away from the pane.
+pid_t rootOf(const std::string& rootFile) {
+    return rootFile.empty() ? 0 : std::atoi(fileContents(rootFile).c_str());
+}
+
 // Types each step's keys once the pane shows its text and the program waits for a key: the
 // error wait discards the keys typed during its pause, before its wait.
-::testing::AssertionResult typeSteps(Tmux& tmux, const std::vector<Step>& steps) {
+::testing::AssertionResult typeSteps(Tmux& tmux, const std::vector<Step>& steps,
+                                     const std::string& rootFile = "") {
     for (const Step& step : steps) {
-        if (!tmux.waitFor(step.waitFor) || !tmux.waitForKeyWait()) {
+        if (!tmux.waitFor(step.waitFor) || !tmux.waitForKeyWait(rootOf(rootFile))) {
             return ::testing::AssertionFailure() << step.waitFor << "\n" << tmux.pane();
         }
         tmux.sendKeys(step.keys);
     }
     return ::testing::AssertionSuccess();
 }
+
+// Runs the case in the pane and compares the rows, the exit code and the terminal after.
+void checkRun(Tmux& tmux, const TerminalCase& c, const std::string& rootFile = "") {
+    const std::string before = tmux.file(".before"), after = tmux.file(".after");
+    tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
+                       c.environment + " " + programPath() + "; echo exit=$?; stty -g > " + after +
+                       "; sleep infinity");
+    ASSERT_TRUE(typeSteps(tmux, c.steps, rootFile));
+    ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
+    std::string expected;
+    for (const std::string& row : c.rows) expected += row + "\n";
+    expected += "exit=0\n";
+    EXPECT_EQ(tmux.pane().substr(0, expected.size()), expected);
+    // The terminal is given back as it was found.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return fileContents(after).ends_with("\n"); }));
+    EXPECT_EQ(fileContents(after), fileContents(before));
+    EXPECT_EQ(tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
+              "1,0,24\n");
+}
+
+// The TERMs without an entry that puts the keypad into transmit mode: env's words for each.
+const std::vector<std::pair<std::string, std::string>> plainKeypadTerms = {
+    {"TERM=linux", "TERM=linux"},
+    {"TERM=vt220", "TERM=vt220"},
+    {"TERM=ansi", "TERM=ansi"},
+    {"TERM=dumb", "TERM=dumb"},
+    {"TERM=no-such-terminal", "TERM=no-such-terminal"},
+    {"TERM unset", "-u TERM"}};
+
+const std::string keypadResult = "The arcsine(-.5 )=-.5235987755982989";
 
 TEST(TerminalRun, TheProgramInATerminalEmulator) {
     if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
@@ -81,14 +118,11 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
     };
     // Fixed: the keypad's Enter did nothing where the keypad was left in its normal mode, in
     // which tmux and GNU screen send LF for it.
-    const std::string keypad = "KP- KP. KP5 KPEnter",
-                      result = "The arcsine(-.5 )=-.5235987755982989";
-    for (const std::string environment : {"TERM=linux", "TERM=vt220", "TERM=ansi", "TERM=dumb",
-                                          "TERM=no-such-terminal", "env -u TERM"}) {
-        cases.push_back({"the keypad alone under " + environment,
-                         {{"Input x?", keypad}, {request, "k"}},
-                         {title, "Input x? -.5", result, "", request},
-                         environment});
+    for (const auto& [name, words] : plainKeypadTerms) {
+        cases.push_back({"the keypad alone under " + name,
+                         {{"Input x?", "KP- KP. KP5 KPEnter"}, {request, "k"}},
+                         {title, "Input x? -.5", keypadResult, "", request},
+                         "env " + words});
     }
     // GNU screen in the pane, with a socket folder of its own; its session and the folder go
     // with the pane, whichever ends first. Its own screen is gone when it ends. It puts tmux's
@@ -100,30 +134,14 @@ TEST(TerminalRun, TheProgramInATerminalEmulator) {
         "screen -q -c /dev/null \"$@\"' screen env ";
     for (const std::string term : {"TERM=screen", "TERM=linux"}) {
         cases.push_back({"the keypad alone in GNU screen under " + term,
-                         {{"Input x?", "KP- . 5 KPEnter"}, {result, "k"}},
+                         {{"Input x?", "KP- . 5 KPEnter"}, {keypadResult, "k"}},
                          {"[screen is terminating]"},
                          screen + term});
     }
     for (const TerminalCase& c : cases) {
         SCOPED_TRACE(c.name);
         Tmux tmux;
-        const std::string before = tmux.file(".before"), after = tmux.file(".after");
-        tmux.start(80, "stty -g > " + before + "; printf '\\033[H\\033[2J'; LANG=C.UTF-8 " +
-                           c.environment + " " + programPath() + "; echo exit=$?; stty -g > " +
-                           after + "; sleep infinity");
-        ASSERT_TRUE(typeSteps(tmux, c.steps));
-        ASSERT_TRUE(tmux.waitFor("exit=")) << tmux.pane();
-        std::string expected;
-        for (const std::string& row : c.rows) expected += row + "\n";
-        expected += "exit=0\n";
-        EXPECT_EQ(tmux.pane().substr(0, expected.size()), expected);
-        // The terminal is given back as it was found.
-        EXPECT_TRUE(
-            testing_support::waitUntil([&] { return fileContents(after).ends_with("\n"); }));
-        EXPECT_EQ(fileContents(after), fileContents(before));
-        EXPECT_EQ(
-            tmux.run("display -p '#{cursor_flag},#{scroll_region_upper},#{scroll_region_lower}'"),
-            "1,0,24\n");
+        checkRun(tmux, c);
     }
 }
 
@@ -193,6 +211,50 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
         for (const std::string& row : c.rows) expected += row + "\n";
         expected += "exit=0\n\n";
         EXPECT_EQ(tmux.pane(), expected);
+    }
+}
+
+// Why mosh cannot run here, or nothing: its binaries are missing, or its server cannot start
+// (no UDP on the loopback). The server started to find out is ended by its pid.
+std::string moshMissing() {
+    return testing_support::commandOutput(R"sh(
+command -v mosh-server >/dev/null && command -v mosh-client >/dev/null ||
+    { echo "mosh-server or mosh-client is not installed"; exit; }
+out=$(LANG=C.UTF-8 mosh-server new -i 127.0.0.1 -- true 2>&1)
+pid=$(echo "$out" | sed -n 's/.*pid = \([0-9]*\).*/\1/p')
+[ -z "$pid" ] || kill "$pid"
+echo "$out" | grep -q '^MOSH CONNECT' || echo "mosh-server cannot start: $(echo "$out" | tail -n 1)"
+)sh");
+}
+
+// mosh-server with the command on the loopback, and mosh-client in the pane, given the key the
+// server printed. The server's pid goes to the file; it ends when its program does, and is
+// ended by its pid if it is still there when the client ends first.
+std::string inMosh(const std::string& serverFile) {
+    return R"sh(sh -c 'connect=$(mosh-server new -i 127.0.0.1 -- "$@" 2>)sh" + serverFile +
+           R"sh(); pid=$(sed -n "s/.*pid = \([0-9]*\).*/\1/p" )sh" + serverFile +
+           R"sh(); echo "$pid" > )sh" + serverFile +
+           R"sh(; trap "[ \"\$(cat /proc/$pid/comm 2>/dev/null)\" != mosh-server ] || kill $pid" EXIT; )sh"
+           R"sh(trap "exit 129" HUP; )sh"
+           R"sh(set -- $(echo "$connect" | sed -n "s/^MOSH CONNECT \([0-9]*\) \([[:alnum:]+/]*\).*/\1 \2/p"); )sh"
+           R"sh(MOSH_KEY=$2 mosh-client 127.0.0.1 $1' mosh env )sh";
+}
+
+// Fixed: the keypad's Enter did nothing in mosh, which never passes the keypad's mode on, and
+// sends LF for it.
+TEST(TerminalRun, TheKeypadInMosh) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    if (const std::string why = moshMissing(); !why.empty()) GTEST_SKIP() << why;
+    for (const auto& [name, words] : plainKeypadTerms) {
+        SCOPED_TRACE("the keypad alone in mosh under " + name);
+        Tmux tmux;
+        const std::string server = tmux.file(".mosh-server");
+        checkRun(tmux,
+                 {name,
+                  {{"Input x?", "KP- KP. KP5 KPEnter"}, {keypadResult, "k"}},
+                  {"[mosh is exiting.]"},
+                  inMosh(server) + words},
+                 server);
     }
 }
 

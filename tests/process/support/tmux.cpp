@@ -50,8 +50,8 @@ bool Tmux::waitFor(const std::string& text) {
 
 // The pane runs a shell, and the shell the program, maybe through a multiplexer: the program
 // is the last of the line of children.
-bool Tmux::waitForKeyWait() {
-    const pid_t shell = std::atoi(run("display -p '#{pane_pid}'").c_str());
+bool Tmux::waitForKeyWait(pid_t root) {
+    const pid_t shell = root != 0 ? root : std::atoi(run("display -p '#{pane_pid}'").c_str());
     return waitUntil([&] {
         pid_t program = 0;
         for (pid_t child = childOf(shell); child != 0; child = childOf(child)) program = child;

@@ -2,6 +2,8 @@
 // A tmux server of its own for one test, with one pane of the given width and 25 rows (or as many
 // as asked): it shows bytes from a file, or runs a command whose keys the test types.
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -25,8 +27,9 @@ class Tmux {
     void sendKeys(const std::string& keys);
     // Waits for the text to appear in the pane; false when it did not (waitUntil).
     bool waitFor(const std::string& text);
-    // Waits until the program that the pane's shell runs waits for a key.
-    bool waitForKeyWait();
+    // Waits until the program that the pane's shell runs waits for a key; or the program that
+    // the given process runs, for a program started away from the pane (mosh-server's).
+    bool waitForKeyWait(pid_t root = 0);
     std::string pane();
 
     std::string run(const std::string& command);
