@@ -158,7 +158,7 @@ $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package.json $(WEB_TE
 	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
 
 test-web: packages program web $(WEB_TESTS)/node_modules/.package-lock.json
-	node --test --test-reporter=spec $(WEB_TESTS)/*.test.mjs
+	node --test --test-reporter=tap $(WEB_TESTS)/*.test.mjs
 
 bench-web: web $(WEB_TESTS)/node_modules/.package-lock.json
 	node bench/web_page.mjs
