@@ -22,13 +22,18 @@ async function hold(page, key, repeats) {
     await page.tab.keyboard.up(key);
 }
 
+// The key request answered and the run's end seen.
+async function answerTheKeyRequest(page) {
+    await page.waitForText(request);
+    await type(page, 'k');
+    await page.waitForEnd();
+}
+
 // A run from the prompt to its end: a number, its result, the final key.
 async function typicalRun(page) {
     await type(page, '0.5 Enter');
     await page.waitForText('The arcsine( .5 )= .5235987755982989');
-    await page.waitForText(request);
-    await type(page, 'k');
-    await page.waitForEnd();
+    await answerTheKeyRequest(page);
     assert.equal((await page.page()).exitCode, 0);
 }
 
@@ -44,9 +49,7 @@ const cases = [
             await atPrompt(page);
             await page.paste('1'.repeat(1 << 20));
             await type(page, 'Enter');
-            await page.waitForText(request);
-            await type(page, 'k');
-            await page.waitForEnd();
+            await answerTheKeyRequest(page);
         },
     },
     {
@@ -74,9 +77,7 @@ const cases = [
             });
             await page.tab.setViewport({ width, height: 400 });
             await type(page, '5 Enter');
-            await page.waitForText(request);
-            await type(page, 'k');
-            await page.waitForEnd();
+            await answerTheKeyRequest(page);
         },
     },
     {
