@@ -10,7 +10,6 @@
 #include <csignal>
 #include <string>
 
-#include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/monotonic_clock.h"
 #include "platform/posix/terminal_signals.h"
@@ -19,10 +18,10 @@ namespace platform::posix {
 
 TerminalKeyboard::TerminalKeyboard(int input, terminal::KeyDecoderOptions options,
                                    std::function<void()> beforeWait)
-    : input_(input), decoder_(std::move(options)), beforeWait_(std::move(beforeWait)) {}
+    : Keyboard(std::move(options)), input_(input), beforeWait_(std::move(beforeWait)) {}
 
 void TerminalKeyboard::takeBreak() {
-    if (posix::takeBreak()) keys_.push_back(pc::ctrlBreak);
+    if (posix::takeBreak()) keys().addBreak();
 }
 
 // Waits at most timeout milliseconds (-1: without limit) and reads what came; false when
@@ -58,32 +57,22 @@ bool TerminalKeyboard::keyArrives(int milliseconds) {
     };
     for (;;) {
         takeBreak();
-        if (!keys_.empty()) return true;
-        if (decoder_.holding()) {
+        if (!keys().empty()) return true;
+        if (keys().holding()) {
             const int rest =
-                decoder_.holdingCharacter() ? characterWaitMilliseconds : escapeWaitMilliseconds;
-            if (!wait(rest)) decoder_.endWait(keys_);
+                keys().holdingCharacter() ? characterWaitMilliseconds : escapeWaitMilliseconds;
+            if (!wait(rest)) keys().endWait();
             continue;
         }
         const long rest = milliseconds < 0 ? -1 : std::max(0L, deadline - millisecondsNow());
         if (!wait(static_cast<int>(rest))) {
             takeBreak();
-            return !keys_.empty();
+            return !keys().empty();
         }
     }
 }
 
-KeyRecord TerminalKeyboard::readKey() {
-    while (!keyArrives(Platform::restUntilKey)) {
-    }
-    const KeyRecord key = keys_.front();
-    keys_.pop_front();
-    return key;
-}
-
-void TerminalKeyboard::discardTypedKeys() {
-    keys_.clear();
-    decoder_.clear();
+void TerminalKeyboard::dropUnread() {
     tcflush(input_, TCIFLUSH);
     posix::takeBreak();
 }

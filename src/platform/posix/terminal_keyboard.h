@@ -1,37 +1,31 @@
 #pragma once
 // The terminal's keyboard: bytes read from the terminal as PC key records through the key
-// decoder, and a SIGINT sent to the process (break_signal.h) as the Ctrl-Break record. Waiting is
+// queue, and a SIGINT sent to the process (break_signal.h) as the Ctrl-Break record. Waiting is
 // done in the kernel (poll), never by spinning.
 
-#include <deque>
 #include <functional>
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/keyboard.h"
 
 namespace platform::posix {
 
-class TerminalKeyboard {
+class TerminalKeyboard final : public terminal::Keyboard {
   public:
     // beforeWait runs before every wait of a rest for a key: the output is written out first,
     // a beep the decoder gave included. A check without a rest writes nothing, so that
     // type-ahead is drawn in few writes.
     TerminalKeyboard(int input, terminal::KeyDecoderOptions options,
                      std::function<void()> beforeWait);
-    TerminalKeyboard(const TerminalKeyboard&) = delete;
-    TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
     // Bytes the terminal sent, read or before the keyboard was first asked.
-    void feed(std::string_view bytes) { decoder_.feed(bytes, keys_); }
-    void dropLateReply() { decoder_.dropLateReply(); }
+    void feed(std::string_view bytes) { keys().feed(bytes); }
+    void dropLateReply() { keys().dropLateReply(); }
 
-    // Whether a key is waiting, resting at most that long for one (Platform::restUntilKey:
-    // without limit). Bytes that form no key count as none; a sequence cut short is completed
-    // or given up within the Esc wait, a character cut short within the character wait.
-    bool keyArrives(int milliseconds);
-    KeyRecord readKey();
-    void discardTypedKeys();
+    // Bytes that form no key count as none; a sequence cut short is completed or given up
+    // within the Esc wait, a character cut short within the character wait.
+    bool keyArrives(int milliseconds) override;
 
     // How long a lone ESC waits for the rest of a sequence before it is the Esc key.
     static constexpr int escapeWaitMilliseconds = 30;
@@ -43,11 +37,10 @@ class TerminalKeyboard {
   private:
     bool receive(int timeout);
     void takeBreak();
+    void dropUnread() override;
 
     int input_;
-    terminal::KeyDecoder decoder_;
     std::function<void()> beforeWait_;
-    std::deque<KeyRecord> keys_;
 };
 
 }  // namespace platform::posix

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/pc_key_codes.h"
 #include "platform/web/page_calls.h"
 
 namespace platform::web {
@@ -19,13 +18,13 @@ long millisecondsNow() {
 }  // namespace
 
 void PageKeyboard::take() {
-    if (takeBreakKey()) keys_.push_back(pc::ctrlBreak);
+    if (takeBreakKey()) keys().addBreak();
     char bytes[256];
-    while (keys_.empty()) {
+    while (keys().empty()) {
         const TypedPart part = takeTyped(bytes, sizeof bytes);
         if (part.count == 0) return;
-        decoder_.feed({bytes, part.count}, keys_);
-        if (part.pieceEnds) decoder_.endWait(keys_);
+        keys().feed({bytes, part.count});
+        if (part.pieceEnds) keys().endWait();
     }
 }
 
@@ -35,7 +34,7 @@ bool PageKeyboard::keyArrives(int milliseconds) {
     const long deadline = millisecondsNow() + milliseconds;
     for (;;) {
         take();
-        if (!keys_.empty()) return true;
+        if (!keys().empty()) return true;
         if (milliseconds == 0) return false;
         const int rest = milliseconds < 0
                              ? Platform::restUntilKey
@@ -44,22 +43,12 @@ bool PageKeyboard::keyArrives(int milliseconds) {
         beforeWait_();
         if (!waitForTyping(rest)) {
             take();
-            return !keys_.empty();
+            return !keys().empty();
         }
     }
 }
 
-KeyRecord PageKeyboard::readKey() {
-    while (!keyArrives(Platform::restUntilKey)) {
-    }
-    const KeyRecord key = keys_.front();
-    keys_.pop_front();
-    return key;
-}
-
-void PageKeyboard::discardTypedKeys() {
-    keys_.clear();
-    decoder_.clear();
+void PageKeyboard::dropUnread() {
     char bytes[256];
     while (takeTyped(bytes, sizeof bytes).count > 0) {
     }
