@@ -15,12 +15,10 @@
 #include <thread>
 
 #include "platform/environment_lookup.h"
-#include "platform/pc_key_codes.h"
 #include "platform/posix/break_signal.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_file.h"
-#include "platform/terminal/locale_text.h"
 #include "platform/terminal/terminfo_entry.h"
 
 namespace platform::posix {
@@ -126,57 +124,11 @@ void PosixPlatform::giveBack() {
     terminal_.reset();
 }
 
-// Without a terminal the screen is a standard 80 x 25 one that nobody sees.
-ScreenSize PosixPlatform::screenSize() {
-    return terminal_ ? terminal_->size() : ScreenSize{};
-}
-
-CursorPosition PosixPlatform::cursorPosition() {
-    return terminal_ ? terminal_->queryCursorPosition() : CursorPosition{ScreenSize{}.rows, 1};
-}
-
-void PosixPlatform::setCursorPosition(CursorPosition position) {
-    if (terminal_) terminal_->placeCursor(position);
-}
-
-void PosixPlatform::setCursorShape(CursorShape shape) {
-    if (terminal_) terminal_->setCursorShape(shape);
-}
-
-// The attribute is always the terminal's default colours: the run time never writes another.
-void PosixPlatform::storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t) {
-    if (terminal_) terminal_->storeCell(cell, character);
-}
-
-void PosixPlatform::scrollUp(RowRange rows, std::uint8_t) {
-    if (terminal_) terminal_->scrollUp(rows);
-}
-
-void PosixPlatform::clearRows(RowRange rows, std::uint8_t) {
-    if (terminal_) terminal_->clearRows(rows);
-}
-
-void PosixPlatform::beep() {
-    if (terminal_) terminal_->beep();
-}
-
-// Without a terminal no key ever comes; the rest is taken all the same, and one without limit
-// lasts until a signal.
-bool PosixPlatform::keyArrives(int milliseconds) {
-    if (terminal_) return terminal_->keyboard().keyArrives(milliseconds);
+// Without a terminal the rest is taken all the same, and one without limit lasts until a
+// signal.
+void PosixPlatform::restWithoutKeyboard(int milliseconds) {
     flushAll();
     poll(nullptr, 0, milliseconds);
-    return false;
-}
-
-// Without a terminal a read gives Enter.
-KeyRecord PosixPlatform::readKey() {
-    if (!terminal_) return {pc::scan::enter, '\r'};
-    return terminal_->keyboard().readKey();
-}
-
-void PosixPlatform::discardTypedKeys() {
-    if (terminal_) terminal_->keyboard().discardTypedKeys();
 }
 
 // What was written stays in the buffers meanwhile: it goes out when the next key read waits,
@@ -211,15 +163,6 @@ std::optional<std::uint8_t> PosixPlatform::readStandardInput() {
 
 void PosixPlatform::writeRedirectedOutput(std::string_view bytes) {
     standardOutput_.append(bytes);
-}
-
-// Standard output decides where the text goes; only the terminal reads it as characters.
-void PosixPlatform::writeEnvironmentText(std::string_view text) {
-    if (!outputIsTerminal_) {
-        writeRedirectedOutput(text);
-        return;
-    }
-    terminal::writeShownText(*this, text, terminal_->utf8());
 }
 
 void PosixPlatform::setBreakChecking(bool on) {

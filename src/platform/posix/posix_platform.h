@@ -9,34 +9,20 @@
 #include "platform/posix/standard_input.h"
 #include "platform/posix/terminal.h"
 #include "platform/terminal/output_buffer.h"
+#include "platform/terminal/terminal_platform.h"
 
 namespace platform::posix {
 
-class PosixPlatform final : public Platform {
+class PosixPlatform final : public terminal::TerminalPlatform {
   public:
     // environment: the entries the process was started with.
     explicit PosixPlatform(const char* const* environment);
     ~PosixPlatform() override;
 
-    ScreenSize screenSize() override;
-    CursorPosition cursorPosition() override;
-    CursorShape cursorShape() override { return Terminal::startShape; }
-    void setCursorPosition(CursorPosition position) override;
-    void setCursorShape(CursorShape shape) override;
-    void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) override;
-    void scrollUp(RowRange rows, std::uint8_t attribute) override;
-    void clearRows(RowRange rows, std::uint8_t attribute) override;
-    void beep() override;
-
-    bool keyArrives(int milliseconds) override;
-    KeyRecord readKey() override;
-    void discardTypedKeys() override;
     void pause(int milliseconds) override;
 
     bool isConsole(StandardHandle handle) override;
     std::optional<std::uint8_t> readStandardInput() override;
-    // On the terminal, the characters under the locale; redirected, the bytes as they are.
-    void writeEnvironmentText(std::string_view text) override;
 
     // The setting found at start, which the end gives back. Until the run switches it, the
     // terminal behaves as with it off: Ctrl-C is a key and a SIGINT waits for the next read.
@@ -51,6 +37,8 @@ class PosixPlatform final : public Platform {
   protected:
     const char* const* environment() override { return environment_; }
     void writeRedirectedOutput(std::string_view bytes) override;
+    terminal::TerminalDevice* terminalDevice() override { return terminal_.get(); }
+    void restWithoutKeyboard(int milliseconds) override;
 
   private:
     void flushAll();

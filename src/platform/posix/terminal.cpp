@@ -79,7 +79,6 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
-      utf8_(options.utf8),
       size_(readSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
@@ -100,7 +99,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
 // A terminal that takes no query, or does not answer in time, is taken to have its cursor at
 // the start of the last row, so that the first output scrolls the window and overwrites
 // nothing on the screen.
-CursorPosition Terminal::queryCursorPosition() {
+CursorPosition Terminal::cursorPosition() {
     const CursorPosition fallback{size_.rows, 1};
     if (queried_) return screen_->placed().value_or(fallback);
     queried_ = true;

@@ -16,6 +16,7 @@
 #include "platform/terminal/cursor_shape_control.h"
 #include "platform/terminal/output_buffer.h"
 #include "platform/terminal/screen_output.h"
+#include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace platform::posix {
@@ -39,35 +40,22 @@ struct TerminalFiles {
     int owned = -1;
 };
 
-class Terminal {
+class Terminal final : public terminal::TerminalDevice {
   public:
     // Enters raw mode and installs the signal handlers. One terminal at a time. From this first
     // change of the modes on, Ctrl-C and the other signal keys are keys while the keyboard is
     // read, so that keys typed during the start-up reach the run as typed.
     Terminal(TerminalFiles files, TerminalOptions options);
-    ~Terminal() { restore(); }
+    ~Terminal() override { restore(); }
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    ScreenSize size() const { return size_; }
+    terminal::ScreenOutput& screen() override { return *screen_; }
+    // The keyboard writes out the pending output before it waits.
+    terminal::Keyboard& keyboard() override { return *keyboard_; }
     // Asks the terminal the first time, waiting at most about 200 ms, and keeps the keys typed
     // meanwhile; later calls give where the cursor was last placed.
-    CursorPosition queryCursorPosition();
-    static constexpr CursorShape startShape = terminal::ScreenOutput::startShape;
-
-    void placeCursor(CursorPosition position) { screen_->placeCursor(position); }
-    void setCursorShape(CursorShape shape) { screen_->setCursorShape(shape); }
-    void storeCell(CursorPosition position, std::uint8_t code) {
-        screen_->storeCell(position, code);
-    }
-    void scrollUp(RowRange rows) { screen_->scrollUp(rows); }
-    void clearRows(RowRange rows) { screen_->clearRows(rows); }
-    void beep() { screen_->beep(); }
-    // Whether the cells are shown in UTF-8, the locale's encoding.
-    bool utf8() const { return utf8_; }
-
-    // The keyboard writes out the pending output before it waits.
-    TerminalKeyboard& keyboard() { return *keyboard_; }
+    CursorPosition cursorPosition() override;
 
     bool signalsFromKeysAtStart() const { return modes_.signalsFromKeysAtStart(); }
     // While the keyboard is not read, the signal keys send their signals all the same: Ctrl-C
@@ -93,7 +81,6 @@ class Terminal {
     int input_;
     int owned_;
     const bool keyboardRead_;
-    const bool utf8_;
     ScreenSize size_;
     TerminalModes modes_;
     std::unique_ptr<terminal::ScreenOutput> screen_;

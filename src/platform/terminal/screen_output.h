@@ -26,6 +26,10 @@ class ScreenOutput {
     ScreenOutput(const ScreenOutput&) = delete;
     ScreenOutput& operator=(const ScreenOutput&) = delete;
 
+    ScreenSize size() const { return size_; }
+    // Whether the cells are shown in UTF-8, else as the closest ASCII.
+    bool utf8() const { return utf8_; }
+
     // Whether the terminal can be asked where its cursor stands.
     virtual bool takesPositionQuery() const = 0;
     // The terminal's cursor stands there, as found at the start.

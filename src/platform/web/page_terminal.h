@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/output_buffer.h"
+#include "platform/terminal/terminal_device.h"
 #include "platform/terminal/vt_screen_output.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_keyboard.h"
@@ -12,29 +13,17 @@
 
 namespace platform::web {
 
-class PageTerminal {
+class PageTerminal final : public terminal::TerminalDevice {
   public:
     explicit PageTerminal(const PageSettings& settings);
-    ~PageTerminal() { restore(); }
+    ~PageTerminal() override { restore(); }
     PageTerminal(const PageTerminal&) = delete;
     PageTerminal& operator=(const PageTerminal&) = delete;
 
-    ScreenSize size() const { return size_; }
-    // Where the cursor was last placed, or where it stood at the start.
-    CursorPosition cursorPosition() const { return screen_.placed().value_or(start_); }
-    static constexpr CursorShape startShape = terminal::ScreenOutput::startShape;
-
-    void placeCursor(CursorPosition position) { screen_.placeCursor(position); }
-    void setCursorShape(CursorShape shape) { screen_.setCursorShape(shape); }
-    void storeCell(CursorPosition position, std::uint8_t code) {
-        screen_.storeCell(position, code);
-    }
-    void scrollUp(RowRange rows) { screen_.scrollUp(rows); }
-    void clearRows(RowRange rows) { screen_.clearRows(rows); }
-    void beep() { screen_.beep(); }
-
+    terminal::ScreenOutput& screen() override { return screen_; }
     // The keyboard shows the pending output before it waits.
-    PageKeyboard& keyboard() { return keyboard_; }
+    terminal::Keyboard& keyboard() override { return keyboard_; }
+    CursorPosition cursorPosition() override { return screen_.placed().value_or(start_); }
 
     // Places the cursor where it was asked for and shows the pending output.
     void flush();

@@ -9,35 +9,21 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/output_buffer.h"
+#include "platform/terminal/terminal_platform.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_sinks.h"
 #include "platform/web/page_terminal.h"
 
 namespace platform::web {
 
-class WebPlatform final : public Platform {
+class WebPlatform final : public terminal::TerminalPlatform {
   public:
     WebPlatform();
 
-    ScreenSize screenSize() override;
-    CursorPosition cursorPosition() override;
-    CursorShape cursorShape() override { return PageTerminal::startShape; }
-    void setCursorPosition(CursorPosition position) override;
-    void setCursorShape(CursorShape shape) override;
-    void storeCell(CursorPosition cell, std::uint8_t character, std::uint8_t attribute) override;
-    void scrollUp(RowRange rows, std::uint8_t attribute) override;
-    void clearRows(RowRange rows, std::uint8_t attribute) override;
-    void beep() override;
-
-    bool keyArrives(int milliseconds) override;
-    KeyRecord readKey() override;
-    void discardTypedKeys() override;
     void pause(int milliseconds) override;
 
     bool isConsole(StandardHandle) override { return terminal_ != nullptr; }
     std::optional<std::uint8_t> readStandardInput() override;
-    // On the terminal, the characters of the UTF-8 text; redirected, the bytes as they are.
-    void writeEnvironmentText(std::string_view text) override;
 
     // The page's break key is a key, whatever the setting: there is no signal to send.
     bool breakChecking() override { return breakChecking_; }
@@ -49,6 +35,9 @@ class WebPlatform final : public Platform {
   protected:
     const char* const* environment() override { return environment_.data(); }
     void writeRedirectedOutput(std::string_view bytes) override { standardOutput_.append(bytes); }
+    terminal::TerminalDevice* terminalDevice() override { return terminal_.get(); }
+    // A redirected run asks for no key: its input is redirected.
+    void restWithoutKeyboard(int) override {}
 
   private:
     std::string entries_;
