@@ -36,7 +36,7 @@ class WebPlatform final : public terminal::TerminalPlatform {
     const char* const* environment() override { return environment_.data(); }
     void writeRedirectedOutput(std::string_view bytes) override { standardOutput_.append(bytes); }
     terminal::TerminalDevice* terminalDevice() override { return terminal_.get(); }
-    // A redirected run asks for no key: its input is redirected.
+    // Without a terminal both streams are redirected: the run waits for no key.
     void restWithoutKeyboard(int) override {}
 
   private:
