@@ -55,12 +55,14 @@ void drainWakePipe() {
 
 }  // namespace
 
+// A SIGINT ignored at the start stays ignored: one that came while the handler was in place
+// only marked a break, which is taken back.
 void installBreakSignal() {
     if (installed) return;
     breakPending = 0;
     breakFromSignal = 1;
     installed = true;
-    installSignal(SIGINT, onInterrupt, &previous);
+    if (!installSignal(SIGINT, onInterrupt, &previous)) breakPending = 0;
 }
 
 void removeBreakSignal() {

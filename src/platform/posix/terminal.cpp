@@ -125,17 +125,17 @@ void Terminal::flush() {
 
 void Terminal::restore() {
     if (restored_ != 0) return;
-    sigset_t found;
-    sigprocmask(SIG_BLOCK, &endingSignalSet(), &found);
-    flush();
-    char sequence[terminal::ScreenOutput::sequenceRoom];
-    buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
-    buffer_.flush();
-    modes_.restore();
-    restored_ = 1;
-    removeTerminalSignals();
-    active = nullptr;
-    sigprocmask(SIG_SETMASK, &found, nullptr);
+    {
+        const SignalsHeld held(endingSignalSet());
+        flush();
+        char sequence[terminal::ScreenOutput::sequenceRoom];
+        buffer_.append({sequence, screen_->restoreSequence(sequence, false)});
+        buffer_.flush();
+        modes_.restore();
+        restored_ = 1;
+        removeTerminalSignals();
+        active = nullptr;
+    }
     if (owned_ >= 0) close(owned_);
 }
 

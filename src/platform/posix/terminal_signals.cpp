@@ -84,9 +84,11 @@ void onStop(int signalNumber) {
     if (continues == continuesBefore) Terminal::resumeFromSignal();
 }
 
+// A signal found ignored has its action back already: the removal leaves it.
 void install(int signalNumber, void (*handler)(int)) {
-    installSignal(signalNumber, handler, &previous[static_cast<std::size_t>(signalNumber)]);
-    sigaddset(&installedSignals, signalNumber);
+    if (installSignal(signalNumber, handler, &previous[static_cast<std::size_t>(signalNumber)])) {
+        sigaddset(&installedSignals, signalNumber);
+    }
 }
 
 }  // namespace
@@ -96,16 +98,17 @@ const sigset_t& endingSignalSet() {
     return set;
 }
 
-void installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved) {
-    struct sigaction found {};
-    sigaction(signalNumber, nullptr, &found);
-    if (saved != nullptr) *saved = found;
-    if (found.sa_handler == SIG_IGN) return;
+bool installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_mask = endingSignalSet();
     action.sa_flags = SA_RESTART;
-    sigaction(signalNumber, &action, nullptr);
+    struct sigaction found {};
+    sigaction(signalNumber, &action, &found);
+    if (saved != nullptr) *saved = found;
+    if (found.sa_handler != SIG_IGN) return true;
+    sigaction(signalNumber, &found, nullptr);
+    return false;
 }
 
 // Called by a handler or by the run itself (a hang-up found by a read): the other ending
@@ -121,8 +124,11 @@ void endBySignal(int signalNumber) {
 void installTerminalSignals() {
     if (installed) return;
     installed = true;
-    endingSignalSet();  // made before any handler can ask for it
     sigemptyset(&installedSignals);
+    // Held meanwhile, a signal that comes before its handler is in place waits for it, and one
+    // found ignored is discarded when its action is put back. SIGCONT is not held: should its
+    // handler run here, it finds nothing taken yet to take again.
+    const SignalsHeld held(endingSignalSet());
     forEachEndingSignal([](int signalNumber) { install(signalNumber, endBySignal); });
     for (int signalNumber : stopSignals) install(signalNumber, onStop);
     install(continueSignal, onContinue);

@@ -14,13 +14,28 @@ namespace platform::posix {
 void installTerminalSignals();
 void removeTerminalSignals();
 
-// Installs the handler and saves the action it replaces. A signal ignored when the program
-// started (nohup, a job in the background) stays ignored. The handler runs with the ending and
-// stop signals blocked, so that no other one finds the terminal half given back.
-void installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved);
+// Installs the handler and saves the action it replaces, in one call. A signal ignored when the
+// program started (nohup, a job in the background) stays ignored: its action is put back, and
+// the result is false. Meanwhile the handler may run: the caller holds the signal blocked
+// (SignalsHeld), which the putting back then discards, or undoes what the handler did. The
+// handler runs with the ending and stop signals blocked, so that no other one finds the terminal
+// half given back.
+bool installSignal(int signalNumber, void (*handler)(int), struct sigaction* saved);
 
 // The ending and stop signals, SIGINT among them: blocked while the terminal is given back.
 const sigset_t& endingSignalSet();
+
+// Holds the signals of a set blocked while it lives, then gives back the mask found.
+class SignalsHeld {
+  public:
+    explicit SignalsHeld(const sigset_t& held) { sigprocmask(SIG_BLOCK, &held, &found_); }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &found_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t found_;
+};
 
 // Gives the terminal back and ends the process by the signal, with its default action even
 // where the signal is ignored. Async-signal-safe.
