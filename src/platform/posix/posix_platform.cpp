@@ -84,10 +84,10 @@ PosixPlatform::PosixPlatform(const char* const* environment)
       outputIsTerminal_(isatty(1) != 0) {
     std::signal(SIGPIPE, SIG_IGN);
     installBreakSignal();
-    // Without a terminal the ending signals still give back what was read ahead of the input;
-    // with neither, their default actions serve.
-    if (standardInput_.readsAhead()) installTerminalSignals();
     const std::optional<TerminalFiles> files = terminalFiles(inputIsTerminal_, outputIsTerminal_);
+    // The ending signals give back the terminal and what was read ahead of the input; with
+    // neither, their default actions serve.
+    if (files || standardInput_.readsAhead()) installTerminalSignals();
     if (!files) return;
     TerminalOptions options = terminalOptionsFrom(environment);
     options.keyboardRead = inputIsTerminal_;
@@ -103,9 +103,10 @@ PosixPlatform::~PosixPlatform() {
     removeBreakSignal();
 }
 
-// The process's end does not run the destructor of the platform that ends it. Output that
-// could not be written is said on standard error once the terminal is given back, and a run
-// that would have ended well ends with status 1; a reader that went away is no failure.
+// The process's end does not run the destructor of the platform that ends it: the handlers stay
+// until the exit, and find nothing left to give back. Output that could not be written is said
+// on standard error once the terminal is given back, and a run that would have ended well ends
+// with status 1; a reader that went away is no failure.
 void PosixPlatform::endProcess(int exitCode) {
     giveBack();
     const int failure = standardOutputSink_.failure();

@@ -92,7 +92,6 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
             flush();
         });
     active = this;
-    installTerminalSignals();
     modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
 }
 
@@ -133,7 +132,6 @@ void Terminal::restore() {
         buffer_.flush();
         modes_.restore();
         restored_ = 1;
-        removeTerminalSignals();
         active = nullptr;
     }
     if (owned_ >= 0) close(owned_);

@@ -42,9 +42,10 @@ struct TerminalFiles {
 
 class Terminal final : public terminal::TerminalDevice {
   public:
-    // Enters raw mode and installs the signal handlers. One terminal at a time. From this first
-    // change of the modes on, Ctrl-C and the other signal keys are keys while the keyboard is
-    // read, so that keys typed during the start-up reach the run as typed.
+    // Enters raw mode, the signal handlers being installed already (terminal_signals.h). One
+    // terminal at a time. From this first change of the modes on, Ctrl-C and the other signal keys
+    // are keys while the keyboard is read, so that keys typed during the start-up reach the run as
+    // typed.
     Terminal(TerminalFiles files, TerminalOptions options);
     ~Terminal() override { restore(); }
     Terminal(const Terminal&) = delete;
