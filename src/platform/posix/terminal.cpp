@@ -19,8 +19,11 @@
 //   CSI r                   the full screen as scroll region again, at the end
 //   BEL (07h)               the beep
 //   CAN (18h)               on the signal path only: ends a sequence the signal cut short
-// No colours, no alternate screen, no other modes: the keypad is left in the mode it was found
-// in, whose keys the key table reads. Cells are written as the glyphs of code page
+//   CSI ? 1 h ESC =         mlterm only, while the keyboard is read: the keypad's transmit
+//   CSI ? 1 l ESC >         mode, and back at the end, without which its point sends nothing
+//                           while NumLock is off (terminal/key_quirks.h)
+// No colours, no alternate screen, no other modes: elsewhere the keypad is left in the mode it
+// was found in, whose keys the key table reads. Cells are written as the glyphs of code page
 // 437 in UTF-8 when the locale is UTF-8, else as the closest ASCII character.
 //
 // Fallbacks:
@@ -40,6 +43,7 @@
 
 #include "platform/posix/position_query.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/terminal/key_quirks.h"
 #include "platform/terminal/plain_screen_output.h"
 #include "platform/terminal/vt_screen_output.h"
 
@@ -67,8 +71,9 @@ std::unique_ptr<terminal::ScreenOutput> screenOutput(terminal::OutputBuffer& buf
     if (options.plain) {
         return std::make_unique<terminal::PlainScreenOutput>(buffer, size, options.utf8);
     }
-    return std::make_unique<terminal::VtScreenOutput>(buffer, size, options.utf8,
-                                                      options.cursorShapes);
+    return std::make_unique<terminal::VtScreenOutput>(
+        buffer, size, options.utf8, options.cursorShapes,
+        options.keyboardRead && terminal::keypadTransmits(options.kind));
 }
 
 }  // namespace
@@ -93,6 +98,9 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
         });
     active = this;
     modes_.setRaw(signalsFromKeysAtStart() && !keyboardRead_);
+    // Taken once the signal path finds the terminal, so that every ending gives it back.
+    char sequence[terminal::ScreenOutput::sequenceRoom];
+    buffer_.append({sequence, screen_->takeSequence(sequence)});
 }
 
 // A terminal that takes no query, or does not answer in time, is taken to have its cursor at
@@ -157,7 +165,7 @@ void Terminal::resumeFromSignal() {
     terminal->modes_.resumeFromSignal();
     terminal->screen_->forgetCursor();
     char sequence[terminal::ScreenOutput::sequenceRoom];
-    terminal->output_.write(sequence, terminal->screen_->resumeSequence(sequence));
+    terminal->output_.write(sequence, terminal->screen_->takeSequence(sequence));
 }
 
 }  // namespace platform::posix

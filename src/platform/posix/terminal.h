@@ -42,7 +42,8 @@ struct TerminalFiles {
 
 class Terminal final : public terminal::TerminalDevice {
   public:
-    // Enters raw mode, the signal handlers being installed already (terminal_signals.h). One
+    // Enters raw mode, the signal handlers being installed already (terminal_signals.h), and
+    // takes the keypad where the terminal needs it (the screen output's take sequence). One
     // terminal at a time. From this first change of the modes on, Ctrl-C and the other signal keys
     // are keys while the keyboard is read, so that keys typed during the start-up reach the run as
     // typed.

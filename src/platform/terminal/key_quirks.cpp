@@ -1,5 +1,6 @@
 #include "platform/terminal/key_quirks.h"
 
+#include "platform/environment_lookup.h"
 #include "platform/pc_key_codes.h"
 
 namespace platform::terminal {
@@ -27,9 +28,20 @@ constexpr QuirkRow quirks[] = {
 
 }  // namespace
 
-TerminalKind terminalKindOf(std::string_view term) {
+TerminalKind terminalKindOf(const char* const* environment) {
+    const char* const found = lookUpEnvironment(environment, "TERM");
+    const std::string_view term = found != nullptr ? found : "";
     if (term == "st" || term.starts_with("st-")) return TerminalKind::st;
+    const bool mltermAsXterm =
+        lookUpEnvironment(environment, "MLTERM") != nullptr && term.starts_with("xterm");
+    if (term == "mlterm" || term.starts_with("mlterm-") || mltermAsXterm) {
+        return TerminalKind::mlterm;
+    }
     return TerminalKind::other;
+}
+
+bool keypadTransmits(TerminalKind kind) {
+    return kind == TerminalKind::mlterm;
 }
 
 std::optional<KeyRecord> quirkKey(TerminalKind kind, std::string_view sequence) {

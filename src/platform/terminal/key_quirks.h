@@ -3,7 +3,8 @@
 // as other keys or not at all: one row a key, found by what the terminal is. Quirks that need no
 // telling apart are the table's: alacritty's LF for the keypad's Enter is every terminal's LF
 // (Enter), Eterm's ^ forms are rxvt's, and the Qt terminal widget's ESC [ O spelling of SS3 is a
-// shape of sequence (key_sequence.h).
+// shape of sequence (key_sequence.h). One terminal, mlterm, sends a key only with the keypad in
+// transmit mode, whose forms the table reads.
 
 #include <optional>
 #include <string_view>
@@ -14,11 +15,18 @@ namespace platform::terminal {
 
 enum class TerminalKind {
     other,
-    st,  // sends ESC [ P for Delete, which xterm's family reads as F1
+    st,      // sends ESC [ P for Delete, which xterm's family reads as F1
+    mlterm,  // its keypad's point sends nothing without NumLock unless the keypad transmits
 };
 
-// The kind from the terminal's name (TERM).
-TerminalKind terminalKindOf(std::string_view term);
+// The kind from the environment: the terminal's name (TERM), and MLTERM, which mlterm sets
+// when it goes by xterm's name. A multiplexer's name (screen, tmux) is the multiplexer's kind
+// whatever terminal it runs in.
+TerminalKind terminalKindOf(const char* const* environment);
+
+// Whether the run puts the keypad in transmit mode (ESC [ ? 1 h ESC =): only where a key is
+// lost without it. Elsewhere the keypad is left in the mode it was found in.
+bool keypadTransmits(TerminalKind kind);
 
 // The key of a sequence as that kind of terminal sends it; nothing where it has no form of its
 // own.

@@ -19,7 +19,7 @@ class PlainScreenOutput final : public ScreenOutput {
     void clearRows(RowRange rows) override;
     void setCursorShape(CursorShape) override {}
     std::size_t restoreSequence(char*, bool) const override { return 0; }
-    std::size_t resumeSequence(char*) const override { return 0; }
+    std::size_t takeSequence(char*) const override { return 0; }
 
   private:
     void moveTo(CursorPosition position) override;

@@ -48,10 +48,10 @@ class ScreenOutput {
 
     // The signal path, async-signal-safe. The sequences that give the screen back (cutShort:
     // a signal may have cut a sequence short); after a continue the cursor's place is not
-    // known, and the sequences that take the screen again.
+    // known, and the sequences that take the screen: at the start, and again after a continue.
     virtual std::size_t restoreSequence(char* out, bool cutShort) const = 0;
     void forgetCursor() { at_.row = 0; }
-    virtual std::size_t resumeSequence(char* out) const = 0;
+    virtual std::size_t takeSequence(char* out) const = 0;
 
   protected:
     struct Position {

@@ -99,8 +99,8 @@ void VtScreenOutput::setCursorShape(CursorShape shape) {
     hidden_ = 0;
 }
 
-// The full screen as scroll region, the cursor visible in the default shape; the cursor goes
-// back to where it was shown, since resetting the region homes it.
+// The full screen as scroll region, the cursor visible in the default shape, the keypad in its
+// normal mode; the cursor goes back to where it was shown, since resetting the region homes it.
 std::size_t VtScreenOutput::restoreSequence(char* out, bool cutShort) const {
     std::size_t length = 0;
     if (cutShort) out[length++] = cancel;
@@ -114,17 +114,20 @@ std::size_t VtScreenOutput::restoreSequence(char* out, bool cutShort) const {
         length += appendText(out + length, defaultCursorShapeSequence(shapeControl_));
         length += appendText(out + length, "\x1b[?25h");
     }
+    if (keypadTransmit_) length += appendText(out + length, "\x1b[?1l\x1b>");
     return length;
 }
 
-// After a stop the terminal may have been used by others, and the give-back showed the default
-// shape: the scroll region, the shape and the hidden cursor come back.
-std::size_t VtScreenOutput::resumeSequence(char* out) const {
+// At the start, and after a stop, when the terminal may have been used by others and the
+// give-back showed the default shape: the scroll region, the shape, the hidden cursor and the
+// keypad's transmit mode come back.
+std::size_t VtScreenOutput::takeSequence(char* out) const {
     std::size_t length = 0;
     if (regionTop_ != 0) length += appendSequence(out, regionTop_, regionBottom_, 'r');
     const CursorShape shown = unpacked(shownShape_);
     if (shown != startShape) length += appendText(out + length, shapeSequence(shown));
     if (hidden_ != 0) length += appendText(out + length, "\x1b[?25l");
+    if (keypadTransmit_) length += appendText(out + length, "\x1b[?1h\x1b=");
     return length;
 }
 

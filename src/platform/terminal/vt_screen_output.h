@@ -1,7 +1,7 @@
 #pragma once
 // The screen drawn with a few control sequences (listed at the top of posix/terminal.cpp): the
 // cursor placed directly, the text window scrolled as the terminal's scroll region, rows erased,
-// the cursor hidden and shaped.
+// the cursor hidden and shaped, and the keypad in transmit mode where the terminal needs it.
 
 #include <string_view>
 
@@ -13,14 +13,16 @@ namespace platform::terminal {
 class VtScreenOutput final : public ScreenOutput {
   public:
     VtScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8,
-                   CursorShapeControl shapeControl)
-        : ScreenOutput(buffer, size, utf8), shapeControl_(shapeControl) {}
+                   CursorShapeControl shapeControl, bool keypadTransmit)
+        : ScreenOutput(buffer, size, utf8),
+          shapeControl_(shapeControl),
+          keypadTransmit_(keypadTransmit) {}
 
     bool takesPositionQuery() const override { return true; }
     void clearRows(RowRange rows) override;
     void setCursorShape(CursorShape shape) override;
     std::size_t restoreSequence(char* out, bool cutShort) const override;
-    std::size_t resumeSequence(char* out) const override;
+    std::size_t takeSequence(char* out) const override;
 
   private:
     void moveTo(CursorPosition position) override;
@@ -39,6 +41,7 @@ class VtScreenOutput final : public ScreenOutput {
     volatile std::sig_atomic_t regionTop_ = 0, regionBottom_ = 0;  // 0: the full screen
     volatile std::sig_atomic_t hidden_ = 0, shapeTouched_ = 0;
     const CursorShapeControl shapeControl_;
+    const bool keypadTransmit_;
     volatile std::sig_atomic_t shownShape_ = packed(startShape);  // the visible shape last shown
 };
 

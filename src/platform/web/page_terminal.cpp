@@ -28,7 +28,7 @@ PageTerminal::PageTerminal(const PageSettings& settings)
     : size_(sizeOf(settings)),
       start_{std::clamp(settings.cursorRow, 1, size_.rows),
              std::clamp(settings.cursorColumn, 1, size_.columns)},
-      screen_(buffer_, size_, true, terminal::CursorShapeControl::decscusr),
+      screen_(buffer_, size_, true, terminal::CursorShapeControl::decscusr, false),
       keyboard_(keyOptions([this] { screen_.beep(); }), [this] { flush(); }) {
     screen_.cursorFoundAt(start_);
 }

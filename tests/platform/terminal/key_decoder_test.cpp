@@ -352,10 +352,9 @@ TEST(KeyDecoder, StsOwnFormsOnlyOnSt) {
     const std::string bytes = "\x1b[4h\x1b[P\x1b[M\x1b[J";
     KeyDecoderOptions options;
     EXPECT_EQ(decodeAll(bytes, options), (std::vector<KeyRecord>{f1}));
-    options.kind = terminalKindOf("st-256color");
+    options.kind = TerminalKind::st;
     EXPECT_EQ(decodeAll(bytes, options),
               (std::vector<KeyRecord>{ins, del, {scan::ctrlDelete, 0}, ctrlEnd}));
-    EXPECT_EQ(terminalKindOf("stterm"), TerminalKind::other);
 }
 
 }  // namespace

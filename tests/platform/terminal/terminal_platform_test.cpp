@@ -25,7 +25,7 @@ class RecordingScreen final : public ScreenOutput {
     void clearRows(RowRange) override {}
     void setCursorShape(CursorShape) override {}
     std::size_t restoreSequence(char*, bool) const override { return 0; }
-    std::size_t resumeSequence(char*) const override { return 0; }
+    std::size_t takeSequence(char*) const override { return 0; }
 
     std::vector<std::uint8_t> cells;
 

@@ -1,7 +1,8 @@
 // Every way a terminal run of build/arcsine can be ended or stopped from outside, at every
 // phase of the run, as SQLite's fault loops inject a fault at every step: each row is an ending
-// (a signal whose default ends a process, the break, a stop, a hang-up) and a phase, and each
-// checks the exit status, the bytes written (none twice, none but the give-back after the
+// (a signal whose default ends a process, the break, a stop, a hang-up), a phase and a terminal
+// (one whose keypad the run leaves alone, and mlterm's, which it puts in transmit mode), and
+// each checks the exit status, the bytes written (none twice, none but the give-back after the
 // signal) and the terminal as found. A row's bytes are held to those of the same run without
 // the ending.
 //
@@ -115,9 +116,30 @@ std::vector<Ending> endings() {
     return all;
 }
 
+// The keypad's modes as the run sends them: taken first, before the position query, given
+// back last, after the cursor is shown at the end.
+struct KeypadModes {
+    std::string on, off;
+};
+
+// The terminal the run is told it has, and the keypad's modes the run must send there.
+struct TerminalUsed {
+    std::string name;
+    std::vector<std::string> environment;
+    KeypadModes keypad;
+};
+
+const TerminalUsed terminalsUsed[] = {
+    {"", {"TERM=xterm", "LANG=C.UTF-8"}, {}},
+    {"InMlterm",
+     {"TERM=xterm", "MLTERM=3.9.0", "LANG=C.UTF-8"},
+     {"\x1b[?1h\x1b=", "\x1b[?1l\x1b>"}},
+};
+
 struct Row {
     Ending ending;
     Phase phase;
+    TerminalUsed terminal;
 };
 
 // What the driver saw: whether it reached the phase, and the terminal's modes while the run
@@ -244,6 +266,7 @@ RowRun runRow(const Row& row) {
     // The crash signals here come from outside. A sanitizer build finds its own handlers for
     // them at the start, and a signal that waits until the run gives them back would be
     // reported as a crash instead of ending the process.
+    pty.environment = row.terminal.environment;
     pty.environment.push_back("ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
     RowDriver driver(row, run.seen);
     pty.drive = [&driver](const PtyControl& control, const std::string& output) {
@@ -253,15 +276,15 @@ RowRun runRow(const Row& row) {
     return run;
 }
 
-// The bytes of the phase's run without an ending, made once.
-const std::string& undisturbedOutput(const Phase& phase) {
+// The bytes of the phase's run without an ending in the row's terminal, made once.
+const std::string& undisturbedOutput(const Row& row) {
     static std::map<std::string, std::string> outputs;
-    auto found = outputs.find(phase.name);
+    const std::string key = row.phase.name + row.terminal.name;
+    auto found = outputs.find(key);
     if (found == outputs.end()) {
         static const Ending none{"None"};
-        const Row row{none, phase};
-        const RowRun run = runRow(row);
-        found = outputs.emplace(phase.name, run.result.output).first;
+        const RowRun run = runRow({none, row.phase, row.terminal});
+        found = outputs.emplace(key, run.result.output).first;
     }
     return found->second;
 }
@@ -271,12 +294,7 @@ std::string quoted(const std::string& text) {
     return std::regex_replace(text, special, R"(\$&)");
 }
 
-// The keypad's modes as the run sends them, from its undisturbed bytes: the first bytes go
-// before the position query, the last after the cursor is shown at the end.
-struct KeypadModes {
-    std::string on, off;
-};
-
+// The keypad's modes from the run's undisturbed bytes.
 KeypadModes keypadModesOf(const std::string& undisturbed) {
     const std::string shown = "\x1b[?25h";
     return {undisturbed.substr(0, undisturbed.find("\x1b[6n")),
@@ -322,9 +340,9 @@ void expectTerminalAsFound(const PtyResult& result) {
 
 // The bytes up to the signal are the undisturbed run's; after it, only the give-back. A signal
 // that came while the terminal was given back waits until it is.
-void expectCutShort(const std::string& output, const std::string& undisturbed) {
+void expectCutShort(const std::string& output, const std::string& undisturbed,
+                    const KeypadModes& keypad) {
     if (output == undisturbed) return;
-    const KeypadModes keypad = keypadModesOf(undisturbed);
     std::smatch match;
     ASSERT_TRUE(std::regex_search(output, match, std::regex(giveBackPattern(keypad) + "$")))
         << output;
@@ -334,9 +352,9 @@ void expectCutShort(const std::string& output, const std::string& undisturbed) {
 // The bytes are the undisturbed run's, with the give-back and the taking again between them:
 // the terminal as found while the run is stopped, and the cursor's shape again after it. A stop
 // that came while the terminal was given back waits until it is.
-void expectStoppedBetween(const std::string& output, const std::string& undisturbed) {
+void expectStoppedBetween(const std::string& output, const std::string& undisturbed,
+                          const KeypadModes& keypad) {
     if (output == undisturbed) return;
-    const KeypadModes keypad = keypadModesOf(undisturbed);
     std::smatch giveBack;
     ASSERT_TRUE(std::regex_search(output, giveBack, std::regex(giveBackPattern(keypad)))) << output;
     const std::string before = giveBack.prefix().str();
@@ -393,7 +411,11 @@ class ProgramEndings : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ProgramEndings, TerminalAsFoundAndNoByteTwice) {
     const Row& row = GetParam();
-    const std::string& undisturbed = undisturbedOutput(row.phase);
+    const std::string& undisturbed = undisturbedOutput(row);
+    const KeypadModes& keypad = row.terminal.keypad;
+    const KeypadModes sent = keypadModesOf(undisturbed);
+    ASSERT_EQ(sent.on, keypad.on) << undisturbed;
+    ASSERT_EQ(sent.off, keypad.off) << undisturbed;
     const RowRun run = runRow(row);
     const PtyResult& result = run.result;
     ASSERT_TRUE(run.seen.aimed) << "not aimed: the phase was not reached\n" << result.output;
@@ -404,7 +426,7 @@ TEST_P(ProgramEndings, TerminalAsFoundAndNoByteTwice) {
             ASSERT_TRUE(WIFSIGNALED(result.status)) << result.status;
             EXPECT_EQ(WTERMSIG(result.status), row.ending.signal);
             expectTerminalAsFound(result);
-            expectCutShort(result.output, undisturbed);
+            expectCutShort(result.output, undisturbed, keypad);
             break;
         case Outcome::breaks:
             expectExitedWithZero(result.status);
@@ -415,7 +437,7 @@ TEST_P(ProgramEndings, TerminalAsFoundAndNoByteTwice) {
             EXPECT_TRUE(sameModes(result.before, run.seen.modesWhileStopped));
             expectExitedWithZero(result.status);
             expectTerminalAsFound(result);
-            expectStoppedBetween(result.output, undisturbed);
+            expectStoppedBetween(result.output, undisturbed, keypad);
             break;
         case Outcome::hangsUp:  // the terminal is gone: its modes are no one's any more
             expectEndedByHangUp(result.status, row.phase.atTheEnd);
@@ -428,14 +450,16 @@ TEST_P(ProgramEndings, TerminalAsFoundAndNoByteTwice) {
 
 std::vector<Row> rows() {
     std::vector<Row> all;
-    for (const Ending& ending : endings()) {
-        for (const Phase& phase : phases) all.push_back({ending, phase});
+    for (const TerminalUsed& terminal : terminalsUsed) {
+        for (const Ending& ending : endings()) {
+            for (const Phase& phase : phases) all.push_back({ending, phase, terminal});
+        }
     }
     return all;
 }
 
 std::string rowName(const ::testing::TestParamInfo<Row>& row) {
-    return row.param.ending.name + "_at" + row.param.phase.name;
+    return row.param.ending.name + "_at" + row.param.phase.name + row.param.terminal.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEndingAtEveryPhase, ProgramEndings, ::testing::ValuesIn(rows()),

@@ -349,14 +349,14 @@ const std::vector<Terminal>& terminals() {
          "-e",
          {"Shift-F1"},
          "it sends F11's bytes for Shift-F1"},
+        // Fixed: mlterm's keypad point without NumLock sent nothing with the keypad left alone.
         {"mlterm",
          "mlterm",
          {"mlterm"},
          "--title",
          "-e",
-         {"Alt-a", "Alt-1", "Shift-F1", "KeypadPointWithoutNumLock"},
-         "with Alt it types the character with the eighth bit set; it keeps Shift-F1; with the "
-         "keypad in the mode it was found in, its point without NumLock sends nothing"},
+         {"Alt-a", "Alt-1", "Shift-F1"},
+         "with Alt it types the character with the eighth bit set; it keeps Shift-F1"},
         {"st",
          "stterm",
          {"stterm"},
