@@ -40,7 +40,7 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
         const std::string bytes = terminfoEntry(environment);
         const terminal::TerminfoEntry entry(bytes);
         options.describedKeys = terminal::keysOfTerminfoEntry(entry);
-        options.kind = terminal::terminalKindOf(environment);
+        options.kind = terminal::terminalKindOf(term);
         options.cursorShapes =
             terminal::cursorShapeControlFor(environment, entry.hasExtendedString("Ss"));
     }

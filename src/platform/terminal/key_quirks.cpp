@@ -1,6 +1,5 @@
 #include "platform/terminal/key_quirks.h"
 
-#include "platform/environment_lookup.h"
 #include "platform/pc_key_codes.h"
 
 namespace platform::terminal {
@@ -28,15 +27,9 @@ constexpr QuirkRow quirks[] = {
 
 }  // namespace
 
-TerminalKind terminalKindOf(const char* const* environment) {
-    const char* const found = lookUpEnvironment(environment, "TERM");
-    const std::string_view term = found != nullptr ? found : "";
+TerminalKind terminalKindOf(std::string_view term) {
     if (term == "st" || term.starts_with("st-")) return TerminalKind::st;
-    const bool mltermAsXterm =
-        lookUpEnvironment(environment, "MLTERM") != nullptr && term.starts_with("xterm");
-    if (term == "mlterm" || term.starts_with("mlterm-") || mltermAsXterm) {
-        return TerminalKind::mlterm;
-    }
+    if (term == "mlterm" || term.starts_with("mlterm-")) return TerminalKind::mlterm;
     return TerminalKind::other;
 }
 

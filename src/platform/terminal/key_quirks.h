@@ -19,10 +19,11 @@ enum class TerminalKind {
     mlterm,  // its keypad's point sends nothing without NumLock unless the keypad transmits
 };
 
-// The kind from the environment: the terminal's name (TERM), and MLTERM, which mlterm sets
-// when it goes by xterm's name. A multiplexer's name (screen, tmux) is the multiplexer's kind
+// The kind from the terminal's name (TERM). mlterm under xterm's name is xterm: MLTERM, which
+// it sets, is inherited by every terminal started from it, and pterm in transmit mode sends
+// cursor keys for its digits. A multiplexer's name (screen, tmux) is the multiplexer's kind
 // whatever terminal it runs in.
-TerminalKind terminalKindOf(const char* const* environment);
+TerminalKind terminalKindOf(std::string_view term);
 
 // Whether the run puts the keypad in transmit mode (ESC [ ? 1 h ESC =): only where a key is
 // lost without it. Elsewhere the keypad is left in the mode it was found in.

@@ -1,42 +1,30 @@
-// The kind of terminal, from its environment.
+// The kind of terminal, from its name.
 #include "platform/terminal/key_quirks.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace platform::terminal {
 namespace {
 
-TEST(KeyQuirks, TheKindFromTheEnvironment) {
+TEST(KeyQuirks, TheKindFromTheTerminalsName) {
     struct Case {
         const char* name;
-        std::vector<const char*> environment;
+        const char* term;
         TerminalKind kind;
     };
     const Case cases[] = {
-        {"st by its name", {"TERM=st-256color"}, TerminalKind::st},
-        {"st's plain name", {"TERM=st"}, TerminalKind::st},
-        {"a name that only begins with st", {"TERM=stterm"}, TerminalKind::other},
-        {"mlterm by its name", {"TERM=mlterm"}, TerminalKind::mlterm},
-        {"mlterm with more colours", {"TERM=mlterm-256color"}, TerminalKind::mlterm},
-        {"mlterm under xterm's name", {"TERM=xterm", "MLTERM=3.9.0"}, TerminalKind::mlterm},
-        {"mlterm under xterm-256color",
-         {"MLTERM=3.9.0", "TERM=xterm-256color"},
-         TerminalKind::mlterm},
-        // tmux and screen started in mlterm keep MLTERM, and are the terminal the run sees.
-        {"tmux in mlterm", {"TERM=tmux-256color", "MLTERM=3.9.0"}, TerminalKind::other},
-        {"screen in mlterm", {"TERM=screen", "MLTERM=3.9.0"}, TerminalKind::other},
-        {"xterm", {"TERM=xterm"}, TerminalKind::other},
-        {"no name", {"MLTERM=3.9.0"}, TerminalKind::other},
-        {"nothing", {}, TerminalKind::other},
+        {"st by its name", "st-256color", TerminalKind::st},
+        {"st's plain name", "st", TerminalKind::st},
+        {"a name that only begins with st", "stterm", TerminalKind::other},
+        {"mlterm by its name", "mlterm", TerminalKind::mlterm},
+        {"mlterm with more colours", "mlterm-256color", TerminalKind::mlterm},
+        {"a name that only begins with mlterm", "mltermx", TerminalKind::other},
+        {"tmux, in whatever terminal", "tmux-256color", TerminalKind::other},
+        {"screen, in whatever terminal", "screen", TerminalKind::other},
+        {"xterm", "xterm", TerminalKind::other},
+        {"no name", "", TerminalKind::other},
     };
-    for (const Case& c : cases) {
-        std::vector<const char*> environment = c.environment;
-        environment.push_back(nullptr);
-        EXPECT_EQ(terminalKindOf(environment.data()), c.kind) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(terminalKindOf(c.term), c.kind) << c.name;
 }
 
 }  // namespace

@@ -131,9 +131,7 @@ struct TerminalUsed {
 
 const TerminalUsed terminalsUsed[] = {
     {"", {"TERM=xterm", "LANG=C.UTF-8"}, {}},
-    {"InMlterm",
-     {"TERM=xterm", "MLTERM=3.9.0", "LANG=C.UTF-8"},
-     {"\x1b[?1h\x1b=", "\x1b[?1l\x1b>"}},
+    {"InMlterm", {"TERM=mlterm", "LANG=C.UTF-8"}, {"\x1b[?1h\x1b=", "\x1b[?1l\x1b>"}},
 };
 
 struct Row {
@@ -302,10 +300,10 @@ KeypadModes keypadModesOf(const std::string& undisturbed) {
 }
 
 // What the signal path writes when it gives the terminal back: CAN, which ends a sequence cut
-// short; the full screen as scroll region and the cursor placed again; the cursor's shape and
-// the cursor shown; the keypad's mode last.
+// short; the full screen as scroll region and the cursor placed again; the cursor's shape (where
+// the terminal has a control for it) and the cursor shown; the keypad's mode last.
 std::string giveBackPattern(const KeypadModes& keypad) {
-    return "\x18(\x1b\\[r(\x1b\\[[0-9]+;[0-9]+H)?)?(\x1b\\[[0-9;? ]*[@-~]\x1b\\[\\?25h)?" +
+    return "\x18(\x1b\\[r(\x1b\\[[0-9]+;[0-9]+H)?)?((\x1b\\[[0-9;? ]*[@-~])?\x1b\\[\\?25h)?" +
            quoted(keypad.off);
 }
 
