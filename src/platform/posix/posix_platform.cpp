@@ -19,6 +19,7 @@
 #include "platform/posix/descriptors.h"
 #include "platform/posix/terminal_signals.h"
 #include "platform/posix/terminfo_file.h"
+#include "platform/posix/window_size.h"
 #include "platform/terminal/terminfo_entry.h"
 
 namespace platform::posix {
@@ -56,42 +57,41 @@ TerminalOptions terminalOptionsFrom(const char* const* environment) {
     return options;
 }
 
-// The screen: standard output when it is a terminal, else the controlling terminal, else
-// standard input when that is one. Keys come from standard input when it is the terminal, so
-// that a write-only standard output still serves. A run in the background with both streams
-// elsewhere leaves the controlling terminal alone: taking it would stop the process.
-std::optional<TerminalFiles> terminalFiles(bool inputIsTerminal, bool outputIsTerminal) {
+// The screen of a run with a standard stream on a terminal: standard output when it is one,
+// else the controlling terminal, else standard input. Keys come from standard input when it is
+// the terminal, so that a write-only standard output still serves.
+TerminalFiles terminalFiles(bool inputIsTerminal, bool outputIsTerminal) {
     if (outputIsTerminal && inputIsTerminal) return TerminalFiles{1, 0};
-    int tty = aboveStandardStreams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const int tty = aboveStandardStreams(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (outputIsTerminal) return TerminalFiles{1, tty >= 0 ? tty : 1, tty};
-    if (tty >= 0 && (inputIsTerminal || tcgetpgrp(tty) == getpgrp())) {
-        return TerminalFiles{tty, tty, tty};
-    }
-    if (tty >= 0) close(tty);
-    if (inputIsTerminal) return TerminalFiles{0, 0};
-    return std::nullopt;
+    if (tty >= 0) return TerminalFiles{tty, tty, tty};
+    return TerminalFiles{0, 0};
 }
 
 }  // namespace
 
 // A write to a pipe whose reader is gone fails with EPIPE instead of ending the process: the
 // output is lost, as on a full disk, and the run goes on. The signals are caught before the
-// terminal's modes change, so that none finds them changed and not given back. The terminal's
-// entry is read only when there is a terminal.
+// terminal's modes change, so that none finds them changed and not given back. With neither
+// standard stream on a terminal nothing reaches the screen: the controlling terminal is left
+// alone, no query is sent nor its entry read, and only its width counts, where the redirected
+// lines break. The ending signals then give back only what was read ahead of the input.
 PosixPlatform::PosixPlatform(const char* const* environment)
     : environment_(environment),
       inputIsTerminal_(isatty(0) != 0),
       outputIsTerminal_(isatty(1) != 0) {
     std::signal(SIGPIPE, SIG_IGN);
     installBreakSignal();
-    const std::optional<TerminalFiles> files = terminalFiles(inputIsTerminal_, outputIsTerminal_);
-    // The ending signals give back the terminal and what was read ahead of the input; with
-    // neither, their default actions serve.
-    if (files || standardInput_.readsAhead()) installTerminalSignals();
-    if (!files) return;
+    if (!inputIsTerminal_ && !outputIsTerminal_) {
+        setUnseenScreenSize(controllingTerminalSize());
+        if (standardInput_.readsAhead()) installTerminalSignals();
+        return;
+    }
+    installTerminalSignals();
     TerminalOptions options = terminalOptionsFrom(environment);
     options.keyboardRead = inputIsTerminal_;
-    terminal_ = std::make_unique<Terminal>(*files, std::move(options));
+    terminal_ = std::make_unique<Terminal>(terminalFiles(inputIsTerminal_, outputIsTerminal_),
+                                           std::move(options));
     breakChecking_ = terminal_->signalsFromKeysAtStart();
     if (!outputIsTerminal_) terminal_->setCompanion(&standardOutput_);
 }

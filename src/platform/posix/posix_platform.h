@@ -49,7 +49,7 @@ class PosixPlatform final : public terminal::TerminalPlatform {
     const char* const* environment_;
     const bool inputIsTerminal_;
     const bool outputIsTerminal_;
-    std::unique_ptr<Terminal> terminal_;  // null when the process has no terminal at all
+    std::unique_ptr<Terminal> terminal_;  // null when neither standard stream is a terminal
     DescriptorSink standardOutputSink_{1};
     terminal::OutputBuffer standardOutput_{standardOutputSink_};
     StandardInput standardInput_{[this] { flushAll(); }};

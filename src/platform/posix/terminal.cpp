@@ -35,7 +35,6 @@
 //   the last row, so the first output scrolls the window and overwrites nothing on the screen.
 #include "platform/posix/terminal.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +42,7 @@
 
 #include "platform/posix/position_query.h"
 #include "platform/posix/terminal_signals.h"
+#include "platform/posix/window_size.h"
 #include "platform/terminal/key_quirks.h"
 #include "platform/terminal/plain_screen_output.h"
 #include "platform/terminal/vt_screen_output.h"
@@ -54,16 +54,6 @@ namespace {
 // The terminal of the run, for the signal path.
 std::atomic<Terminal*> active{nullptr};
 static_assert(std::atomic<Terminal*>::is_always_lock_free);
-
-ScreenSize readSize(int fd) {
-    winsize window{};
-    ScreenSize size;
-    if (ioctl(fd, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
-        size = {window.ws_col, window.ws_row};
-    }
-    return {std::clamp(size.columns, smallestScreen.columns, largestScreen.columns),
-            std::clamp(size.rows, smallestScreen.rows, largestScreen.rows)};
-}
 
 std::unique_ptr<terminal::ScreenOutput> screenOutput(terminal::OutputBuffer& buffer,
                                                      ScreenSize size,
@@ -84,7 +74,7 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
-      size_(readSize(files.output)),
+      size_(windowSize(files.output)),
       modes_(files.input),
       screen_(screenOutput(buffer_, size_, options)) {
     if (active != nullptr) throw std::logic_error("one terminal at a time");

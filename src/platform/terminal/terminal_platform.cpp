@@ -16,12 +16,12 @@ Keyboard* TerminalPlatform::keyboard() {
 }
 
 ScreenSize TerminalPlatform::screenSize() {
-    return screen() != nullptr ? screen()->size() : ScreenSize{};
+    return screen() != nullptr ? screen()->size() : unseenScreen_;
 }
 
 CursorPosition TerminalPlatform::cursorPosition() {
     TerminalDevice* device = terminalDevice();
-    return device != nullptr ? device->cursorPosition() : CursorPosition{ScreenSize{}.rows, 1};
+    return device != nullptr ? device->cursorPosition() : CursorPosition{unseenScreen_.rows, 1};
 }
 
 void TerminalPlatform::setCursorPosition(CursorPosition position) {

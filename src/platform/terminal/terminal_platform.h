@@ -1,7 +1,8 @@
 #pragma once
 // A platform whose screen and keyboard are a terminal's (terminal_device.h) when it has one.
-// Without a terminal the screen is a standard 80 x 25 one that nobody sees, with the cursor at
-// the start of its last row, and no key ever comes: a read gives Enter.
+// Without a terminal the screen is one that nobody sees (80 x 25 unless the platform sets its
+// size), with the cursor at the start of its last row, and no key ever comes: a read gives
+// Enter.
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,9 @@ class TerminalPlatform : public Platform {
     void writeEnvironmentText(std::string_view text) override;
 
   protected:
+    // The size of the screen that nobody sees, where there is no terminal: 80 x 25 unless the
+    // platform knows better.
+    void setUnseenScreenSize(ScreenSize size) { unseenScreen_ = size; }
     // The terminal of the run; null when there is none.
     virtual TerminalDevice* terminalDevice() = 0;
     // A wait for a key without a terminal, which no key ends.
@@ -40,6 +44,8 @@ class TerminalPlatform : public Platform {
     // The terminal's, null when there is none.
     ScreenOutput* screen();
     Keyboard* keyboard();
+
+    ScreenSize unseenScreen_;
 };
 
 }  // namespace platform::terminal

@@ -144,36 +144,58 @@ TEST(PosixTerminal, DumbTerminalGetsNoSequences) {
     EXPECT_TRUE(sameModes(result.before, result.after));
 }
 
-TEST(PosixTerminal, BackgroundRunWithBothStreamsElsewhereLeavesTheTerminalAlone) {
-    PtyResult result = runOnPty({}, [] {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return std::string("no pipe");
-        pid_t pid = fork();
-        if (pid == 0) {
-            setpgid(0, 0);  // a background job of the terminal's session
-            int null = open("/dev/null", O_RDWR);
-            dup2(null, 0);
-            dup2(null, 1);
-            PosixPlatform platform(environ);
-            std::string report = positionText(platform.cursorPosition());
-            ssize_t ignored = write(pipeEnds[1], report.data(), report.size());
-            (void)ignored;
-            _exit(0);
-        }
-        close(pipeEnds[1]);
-        int status = 0;
-        waitpid(pid, &status, WUNTRACED);
-        if (WIFSTOPPED(status)) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return std::string("stopped");
-        }
-        char report[32];
-        ssize_t count = read(pipeEnds[0], report, sizeof report);
-        return std::string(report, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    });
-    EXPECT_EQ(result.report, "25,1");
-    EXPECT_EQ(result.output, "");
+// The size and cursor of the screen that a run with both standard streams on /dev/null sees,
+// and whether the controlling terminal's modes stayed as they were; run in the foreground or,
+// in a process group of its own, in the background.
+std::string runWithBothStreamsElsewhere(bool background) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (background) setpgid(0, 0);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        const int tty = open("/dev/tty", O_RDONLY | O_NOCTTY);
+        termios found{}, during{};
+        tcgetattr(tty, &found);
+        PosixPlatform platform(environ);
+        tcgetattr(tty, &during);
+        const ScreenSize size = platform.screenSize();
+        std::string report = std::to_string(size.columns) + "x" + std::to_string(size.rows) +
+                             " at " + positionText(platform.cursorPosition()) +
+                             (sameModes(found, during) ? ", modes kept" : ", modes changed");
+        const ssize_t ignored = write(pipeEnds[1], report.data(), report.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return "stopped";
+    }
+    char report[64];
+    const ssize_t count = read(pipeEnds[0], report, sizeof report);
+    return std::string(report, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+}
+
+// Fixed: in the foreground, such a run took the terminal, sent it the position query and waited
+// up to 200 ms for a terminal that does not answer, for a screen that shows nothing.
+TEST(PosixTerminal, RunWithBothStreamsElsewhereLeavesTheTerminalAloneButForItsWidth) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "in the foreground");
+        PtyRun run;
+        run.columns = 30;
+        run.positionReply = "";  // a terminal that does not answer
+        const PtyResult result =
+            runOnPty(run, [background] { return runWithBothStreamsElsewhere(background); });
+        EXPECT_EQ(result.report, "30x25 at 25,1, modes kept");
+        EXPECT_EQ(result.output, "");
+        EXPECT_TRUE(sameModes(result.before, result.after));
+    }
 }
 
 // A run with a scroll region and a hidden cursor that says "ready" and waits for a key.
