@@ -147,13 +147,14 @@ void Terminal::restoreFromSignal() {
 }
 
 // After a stop the terminal may have been used by others: the run's modes and screen come
-// back, and the cursor is placed anew before the next output.
+// back, and the cursor is placed anew and the run's rows drawn again at the next flush, out of
+// the handler.
 void Terminal::resumeFromSignal() {
     Terminal* terminal = active;
     if (terminal == nullptr || terminal->restored_ != 0) return;
     if (tcgetpgrp(terminal->input_) != getpgrp()) return;  // in the background: left alone
     terminal->modes_.resumeFromSignal();
-    terminal->screen_->forgetCursor();
+    terminal->screen_->takenAgain();
     char sequence[terminal::ScreenOutput::sequenceRoom];
     terminal->output_.write(sequence, terminal->screen_->takeSequence(sequence));
 }

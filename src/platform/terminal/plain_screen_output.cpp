@@ -4,18 +4,6 @@
 
 namespace platform::terminal {
 
-PlainScreenOutput::PlainScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8)
-    : ScreenOutput(buffer, size, utf8),
-      shadow_(static_cast<std::size_t>(size.columns * size.rows), ' ') {}
-
-std::vector<std::uint8_t>::iterator PlainScreenOutput::rowStart(int row) {
-    return shadow_.begin() + (row - 1) * size_.columns;
-}
-
-std::uint8_t& PlainScreenOutput::shadow(CursorPosition position) {
-    return rowStart(position.row)[position.column - 1];
-}
-
 void PlainScreenOutput::moveTo(CursorPosition position) {
     if (at_.is(position)) return;
     if (at_.row != position.row) {
@@ -31,28 +19,26 @@ void PlainScreenOutput::moveTo(CursorPosition position) {
             for (int i = position.column; i < at_.column; ++i) buffer_.append("\b");
         }
     }
+    // A cell the run has not written is blank on a plain terminal's new line.
     for (int column = at_.column; column < position.column; ++column) {
-        appendGlyph(shadow({position.row, std::min(column, size_.columns)}));
+        const std::uint8_t code = copy_.cell({position.row, std::min(column, size_.columns)});
+        appendGlyph(code == ScreenCopy::unwritten ? ' ' : code);
     }
     at_.column = position.column;
 }
 
 // A plain terminal has no placement: past the last column the cursor goes on counting.
 void PlainScreenOutput::putGlyph(std::uint8_t code) {
-    if (at_.row != 0 && at_.column <= size_.columns) shadow({at_.row, at_.column}) = code;
     appendGlyph(code);
     if (at_.row != 0) at_.column = at_.column + 1;
 }
 
 // A plain terminal scrolls by itself when the next row is reached.
-void PlainScreenOutput::scrollRows(RowRange rows) {
-    const auto end = rowStart(rows.bottom + 1);
-    std::fill(std::copy(rowStart(rows.top + 1), end, rowStart(rows.top)), end, ' ');
+void PlainScreenOutput::scrollRows(RowRange) {
     if (at_.row != 0) at_.row = at_.row - 1;
 }
 
-void PlainScreenOutput::clearRows(RowRange rows) {
-    std::fill(rowStart(rows.top), rowStart(rows.bottom + 1), ' ');
+void PlainScreenOutput::eraseRows(RowRange) {
     at_.row = 0;
 }
 

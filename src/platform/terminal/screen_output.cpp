@@ -9,11 +9,17 @@ std::optional<CursorPosition> ScreenOutput::placed() const {
     return CursorPosition{wanted_.row, wanted_.column};
 }
 
+// A continue that comes during the repaint marks it pending again: it is done anew.
 void ScreenOutput::showPlacedCursor() {
+    if (repaintPending_ != 0) {
+        repaintPending_ = 0;
+        repaint();
+    }
     if (wanted_.row != 0) moveTo({wanted_.row, wanted_.column});
 }
 
 void ScreenOutput::storeCell(CursorPosition position, std::uint8_t code) {
+    copy_.store(position, code);
     moveTo(position);
     putGlyph(code);
 }
@@ -23,8 +29,14 @@ void ScreenOutput::scrollUp(RowRange rows) {
     if (rows.top >= rows.bottom) {
         clearRows(rows);
     } else {
+        copy_.scroll(rows);
         scrollRows(rows);
     }
+}
+
+void ScreenOutput::clearRows(RowRange rows) {
+    copy_.clear(rows);
+    eraseRows(rows);
 }
 
 void ScreenOutput::appendGlyph(std::uint8_t code) {

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/output_buffer.h"
+#include "platform/terminal/screen_copy.h"
 
 namespace platform::terminal {
 
@@ -21,7 +22,7 @@ class ScreenOutput {
     static constexpr std::size_t sequenceRoom = 64;
 
     ScreenOutput(OutputBuffer& buffer, ScreenSize size, bool utf8)
-        : buffer_(buffer), size_(size), utf8_(utf8) {}
+        : buffer_(buffer), size_(size), copy_(size), utf8_(utf8) {}
     virtual ~ScreenOutput() = default;
     ScreenOutput(const ScreenOutput&) = delete;
     ScreenOutput& operator=(const ScreenOutput&) = delete;
@@ -37,20 +38,26 @@ class ScreenOutput {
     void placeCursor(CursorPosition position) { wanted_.set(position); }
     // Where the cursor was last placed, if it was.
     std::optional<CursorPosition> placed() const;
-    // Moves the terminal's cursor to where it was last placed.
+    // Moves the terminal's cursor to where it was last placed, the rows the run has written
+    // drawn again first when the screen was taken again after a continue.
     void showPlacedCursor();
 
     void storeCell(CursorPosition position, std::uint8_t code);
     void scrollUp(RowRange rows);
-    virtual void clearRows(RowRange rows) = 0;
+    void clearRows(RowRange rows);
     virtual void setCursorShape(CursorShape shape) = 0;
     void beep() { buffer_.append("\a"); }
 
     // The signal path, async-signal-safe. The sequences that give the screen back (cutShort:
     // a signal may have cut a sequence short); after a continue the cursor's place is not
-    // known, and the sequences that take the screen: at the start, and again after a continue.
+    // known and others may have written on the screen, and the sequences that take the screen:
+    // at the start, and again after a continue.
     virtual std::size_t restoreSequence(char* out, bool cutShort) const = 0;
-    void forgetCursor() { at_.row = 0; }
+    // Only marks: the repaint is done at the next showPlacedCursor, out of the handler.
+    void takenAgain() {
+        at_.row = 0;
+        repaintPending_ = 1;
+    }
     virtual std::size_t takeSequence(char* out) const = 0;
 
   protected:
@@ -71,15 +78,20 @@ class ScreenOutput {
     virtual void putGlyph(std::uint8_t code) = 0;
     // The rows move up by one; rows.top < rows.bottom.
     virtual void scrollRows(RowRange rows) = 0;
+    virtual void eraseRows(RowRange rows) = 0;
+    // Draws the rows the run has written, from the copy, where the terminal has placement.
+    virtual void repaint() = 0;
     void appendGlyph(std::uint8_t code);
 
     OutputBuffer& buffer_;
     const ScreenSize size_;
     Position at_;  // where the terminal's cursor stands
+    ScreenCopy copy_;
 
   private:
     const bool utf8_;
     Position wanted_;  // where the cursor is to be shown
+    volatile std::sig_atomic_t repaintPending_ = 0;
 };
 
 }  // namespace platform::terminal

@@ -71,10 +71,27 @@ void VtScreenOutput::scrollRows(RowRange rows) {
     buffer_.append("\n");
 }
 
-void VtScreenOutput::clearRows(RowRange rows) {
-    for (int row = rows.top; row <= rows.bottom; ++row) {
-        moveTo({row, 1});
-        buffer_.append("\x1b[2K");
+void VtScreenOutput::eraseRow(int row) {
+    moveTo({row, 1});
+    buffer_.append("\x1b[2K");
+}
+
+void VtScreenOutput::eraseRows(RowRange rows) {
+    for (int row = rows.top; row <= rows.bottom; ++row) eraseRow(row);
+}
+
+// Each row erased, then its cells written but the blank ones, which the erase has drawn; the
+// rows the run has not written are the others' and stay as they are.
+void VtScreenOutput::repaint() {
+    for (int row = 1; row <= size_.rows; ++row) {
+        if (!copy_.written(row)) continue;
+        eraseRow(row);
+        for (int column = 1; column <= size_.columns; ++column) {
+            const std::uint8_t code = copy_.cell({row, column});
+            if (code == ScreenCopy::unwritten || code == ' ') continue;
+            moveTo({row, column});
+            putGlyph(code);
+        }
     }
 }
 

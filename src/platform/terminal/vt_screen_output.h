@@ -2,6 +2,8 @@
 // The screen drawn with a few control sequences (listed at the top of posix/terminal.cpp): the
 // cursor placed directly, the text window scrolled as the terminal's scroll region, rows erased,
 // the cursor hidden and shaped, and the keypad in transmit mode where the terminal needs it.
+// After a continue the rows the run has written are drawn again where it keeps them, since
+// others may have written on the terminal and scrolled it meanwhile.
 
 #include <string_view>
 
@@ -19,7 +21,6 @@ class VtScreenOutput final : public ScreenOutput {
           keypadTransmit_(keypadTransmit) {}
 
     bool takesPositionQuery() const override { return true; }
-    void clearRows(RowRange rows) override;
     void setCursorShape(CursorShape shape) override;
     std::size_t restoreSequence(char* out, bool cutShort) const override;
     std::size_t takeSequence(char* out) const override;
@@ -28,6 +29,9 @@ class VtScreenOutput final : public ScreenOutput {
     void moveTo(CursorPosition position) override;
     void putGlyph(std::uint8_t code) override;
     void scrollRows(RowRange rows) override;
+    void eraseRows(RowRange rows) override;
+    void repaint() override;
+    void eraseRow(int row);
     // The sequence that shows a visible shape.
     std::string_view shapeSequence(CursorShape shape) const;
     // A shape as one word, start and end line, for the signal path.

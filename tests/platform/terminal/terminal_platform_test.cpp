@@ -22,7 +22,6 @@ class RecordingScreen final : public ScreenOutput {
     explicit RecordingScreen(bool utf8) : ScreenOutput(buffer_, ScreenSize{}, utf8) {}
 
     bool takesPositionQuery() const override { return false; }
-    void clearRows(RowRange) override {}
     void setCursorShape(CursorShape) override {}
     std::size_t restoreSequence(char*, bool) const override { return 0; }
     std::size_t takeSequence(char*) const override { return 0; }
@@ -33,6 +32,8 @@ class RecordingScreen final : public ScreenOutput {
     void moveTo(CursorPosition) override {}
     void putGlyph(std::uint8_t code) override { cells.push_back(code); }
     void scrollRows(RowRange) override {}
+    void eraseRows(RowRange) override {}
+    void repaint() override {}
 
     NoSink sink_;
     OutputBuffer buffer_{sink_};

@@ -10,6 +10,8 @@
 // Fixed: the signals the program did not catch (SIGUSR1, SIGXFSZ, ...) left the terminal raw.
 // Fixed: SIGTTIN and SIGTTOU stopped the run with the terminal raw.
 // Fixed: a continue after a stop left the terminal's default cursor shape, not the run's.
+// Fixed: after a stop, lines written meanwhile scrolled the screen and the run typed on the wrong
+// row.
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -315,19 +317,53 @@ std::string resumePattern(const KeypadModes& keypad, const std::string& shape, b
            quoted(keypad.on);
 }
 
-// The bytes after a continue, where the cursor is placed anew once before the next output:
-// without that placement, found where they part from the undisturbed bytes.
-std::string withoutPlacementAnew(const std::string& after, const std::string& undisturbed) {
+// Where the bytes after a continue part from the undisturbed ones: the start of the unit there.
+std::size_t partingPoint(const std::string& after, const std::string& undisturbed) {
     const std::size_t common = static_cast<std::size_t>(
         std::mismatch(after.begin(), after.end(), undisturbed.begin(), undisturbed.end()).first -
         after.begin());
     const std::size_t unit = after.rfind('\x1b', common);
-    const std::size_t from = unit == std::string::npos ? common : unit;
+    return unit == std::string::npos ? common : unit;
+}
+
+// The bytes after a continue, where the cursor is placed anew once before the next output:
+// without that placement, found where they part from the undisturbed bytes.
+std::string withoutPlacementAnew(const std::string& after, const std::string& undisturbed) {
+    const std::size_t from = partingPoint(after, undisturbed);
     static const std::regex placement("^\x1b\\[[0-9]+;[0-9]+H");
     std::smatch match;
     const std::string rest = after.substr(from);
     if (!std::regex_search(rest, match, placement)) return after;
     return after.substr(0, from) + match.suffix().str();
+}
+
+// The rows the run has written, drawn again at the first output after a continue: each row
+// placed at its start (the first one's placement may be the placement anew) and erased, then
+// its glyphs, the blank cells passed over by placements, and the cursor placed back. A row's
+// placements never stand before an erase, which starts the next row: the rows read as a whole.
+const std::string rowCells = "([^\x1b]|\x1b\\[[0-9]+;[0-9]+H(?!\x1b\\[2K))*";
+const std::regex repaintedRows("(\x1b\\[[0-9]+;1H)?\x1b\\[2K" + rowCells +
+                               "(\x1b\\[[0-9]+;1H\x1b\\[2K" + rowCells + ")*");
+
+// The bytes after a continue without the rows drawn again where they part from the undisturbed
+// bytes. The last row's glyphs and placements may run on into the undisturbed bytes that follow:
+// the rows end where the rest is the undisturbed run's.
+std::string withoutRepaint(const std::string& after, const std::string& undisturbed) {
+    const std::size_t from = partingPoint(after, undisturbed);
+    std::smatch rows;
+    if (!std::regex_search(after.begin() + static_cast<std::ptrdiff_t>(from), after.end(), rows,
+                           repaintedRows, std::regex_constants::match_continuous)) {
+        return after;
+    }
+    const std::string head = after.substr(0, from);
+    for (std::size_t end = from + static_cast<std::size_t>(rows.length(0)); end > from; --end) {
+        std::string rest = head + after.substr(end);
+        if (rest == undisturbed &&
+            std::regex_match(after.substr(from, end - from), repaintedRows)) {
+            return rest;
+        }
+    }
+    return after;
 }
 
 void expectTerminalAsFound(const PtyResult& result) {
@@ -348,8 +384,9 @@ void expectCutShort(const std::string& output, const std::string& undisturbed,
 }
 
 // The bytes are the undisturbed run's, with the give-back and the taking again between them:
-// the terminal as found while the run is stopped, and the cursor's shape again after it. A stop
-// that came while the terminal was given back waits until it is.
+// the terminal as found while the run is stopped, and the cursor's shape again after it, then
+// the run's rows drawn again at its next output. A stop that came while the terminal was given
+// back waits until it is.
 void expectStoppedBetween(const std::string& output, const std::string& undisturbed,
                           const KeypadModes& keypad) {
     if (output == undisturbed) return;
@@ -371,8 +408,9 @@ void expectStoppedBetween(const std::string& output, const std::string& undistur
                                       std::regex(resumePattern(keypad, shapeAgain, lazy)),
                                       std::regex_constants::match_continuous))
             << output;
-        readings.push_back(before + withoutPlacementAnew(resume.suffix().str(),
-                                                         undisturbed.substr(before.size())));
+        const std::string rest = undisturbed.substr(before.size());
+        readings.push_back(before +
+                           withoutRepaint(withoutPlacementAnew(resume.suffix().str(), rest), rest));
     }
     EXPECT_NE(std::find(readings.begin(), readings.end(), undisturbed), readings.end()) << output;
 }
