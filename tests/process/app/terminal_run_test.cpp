@@ -1,6 +1,9 @@
 // The program in a real terminal emulator: build/arcsine runs in a tmux pane, the test types
 // its keys, and compares the rows a person sees, the exit code and the terminal modes after.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <sstream>
 
 #include "support/file_contents.h"
 #include "support/process_state.h"
@@ -212,6 +215,60 @@ TEST(TerminalRun, TheEndLowOnTheScreen) {
         expected += "exit=0\n\n";
         EXPECT_EQ(tmux.pane(), expected);
     }
+}
+
+// The program's process: the last of the line of children of the pane's shell.
+pid_t programInPane(Tmux& tmux) {
+    pid_t program = std::atoi(tmux.run("display -p '#{pane_pid}'").c_str());
+    for (pid_t child = testing_support::childOf(program); child != 0;
+         child = testing_support::childOf(child)) {
+        program = child;
+    }
+    return program;
+}
+
+// The pane's rows, from row 0.
+std::vector<std::string> paneRows(Tmux& tmux) {
+    std::vector<std::string> rows;
+    std::istringstream text(tmux.pane());
+    for (std::string row; std::getline(text, row);) rows.push_back(row);
+    return rows;
+}
+
+// The row that shows the text, or -1.
+int rowShowing(const std::vector<std::string>& rows, const std::string& text) {
+    for (std::size_t row = rows.size(); row-- > 0;) {
+        if (rows[row] == text) return static_cast<int>(row);
+    }
+    return -1;
+}
+
+// Fixed: after a stop, lines written meanwhile scrolled the screen and the run typed on the wrong
+// row. The prompt on the bottom rows, the run stopped from outside, the shell's lines scrolling the
+// screen while it is stopped and "fg": after the continue the title and the number typed stand
+// on the rows the run keeps them, the cursor after the text.
+TEST(TerminalRun, TheRowsComeBackAfterAStop) {
+    if (!Tmux::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::string title = "Calculate the arcsine(x)";
+    Tmux tmux;
+    tmux.start(80, "HISTFILE=/dev/null bash --norc --noprofile -i", 24);
+    tmux.sendKeys("'clear; seq 30; LANG=C.UTF-8 " + programPath() + "' Enter");
+    ASSERT_TRUE(typeSteps(tmux, {{"Input x?", "0.1"}, {"Input x? 0.1", ""}})) << tmux.pane();
+    const int inputRow = rowShowing(paneRows(tmux), "Input x? 0.1");
+    ASSERT_GT(inputRow, 0) << tmux.pane();
+    const pid_t program = programInPane(tmux);
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(tmux.waitFor("Stopped")) << tmux.pane();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return testing_support::stopped(program); }));
+    tmux.sendKeys("fg Enter");
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !testing_support::stopped(program); }));
+    ASSERT_TRUE(typeSteps(tmux, {{"Input x? 0.1", "2"}, {"Input x? 0.12", ""}})) << tmux.pane();
+    const std::vector<std::string> rows = paneRows(tmux);
+    ASSERT_EQ(rowShowing(rows, "Input x? 0.12"), inputRow) << tmux.pane();
+    EXPECT_EQ(rows[static_cast<std::size_t>(inputRow - 1)], title) << tmux.pane();
+    EXPECT_EQ(tmux.run("display -p '#{cursor_y},#{cursor_x}'"), std::to_string(inputRow) + ",13\n");
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(typeSteps(tmux, {{"PRESS ANY KEY TO CONTINUE", "k"}})) << tmux.pane();
 }
 
 // Why mosh cannot run here, or nothing: its binaries are missing, or its server cannot start
