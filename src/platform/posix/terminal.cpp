@@ -74,9 +74,8 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
       input_(files.input),
       owned_(files.owned),
       keyboardRead_(options.keyboardRead),
-      size_(windowSize(files.output)),
       modes_(files.input),
-      screen_(screenOutput(buffer_, size_, options)) {
+      screen_(screenOutput(buffer_, windowSize(files.output), options)) {
     if (active != nullptr) throw std::logic_error("one terminal at a time");
     keyboard_.emplace(
         input_,
@@ -97,7 +96,8 @@ Terminal::Terminal(TerminalFiles files, TerminalOptions options)
 // the start of the last row, so that the first output scrolls the window and overwrites
 // nothing on the screen.
 CursorPosition Terminal::cursorPosition() {
-    const CursorPosition fallback{size_.rows, 1};
+    const ScreenSize size = screen_->size();
+    const CursorPosition fallback{size.rows, 1};
     if (queried_) return screen_->placed().value_or(fallback);
     queried_ = true;
     if (!screen_->takesPositionQuery()) {
@@ -108,8 +108,8 @@ CursorPosition Terminal::cursorPosition() {
     if (!answer.position) keyboard_->dropLateReply();
     keyboard_->feed(answer.typed);
     if (!answer.position) return fallback;
-    const CursorPosition found{std::clamp(answer.position->row, 1, size_.rows),
-                               std::clamp(answer.position->column, 1, size_.columns)};
+    const CursorPosition found{std::clamp(answer.position->row, 1, size.rows),
+                               std::clamp(answer.position->column, 1, size.columns)};
     screen_->cursorFoundAt(found);
     screen_->placeCursor(found);
     return found;

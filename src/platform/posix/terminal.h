@@ -83,7 +83,6 @@ class Terminal final : public terminal::TerminalDevice {
     int input_;
     int owned_;
     const bool keyboardRead_;
-    ScreenSize size_;
     TerminalModes modes_;
     std::unique_ptr<terminal::ScreenOutput> screen_;
     std::optional<TerminalKeyboard> keyboard_;
